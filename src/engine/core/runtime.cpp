@@ -1,0 +1,62 @@
+#include "engine/core/runtime.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/event.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace VostDigital {
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t randomSeed) {
+  if (currentRuntime) throw std::logic_error("There is a runtime already.");
+  currentRuntime = this;
+
+  // These are made first so that they go last: any destructor may use them.
+  Log::Written();
+  Provide<Clock>(std::move(clock));
+  Provide<Random>(std::make_unique<Random>(randomSeed));
+  Get<FrameLoop>();
+}
+
+Runtime::~Runtime() {
+  Get<FrameLoop>().Shutdown();
+  while (!owned_.empty()) {
+    Owned last = std::move(owned_.back());
+    owned_.pop_back();
+    last.instance.reset();
+    slots_[last.slot] = nullptr;
+  }
+  currentRuntime = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!currentRuntime) throw std::logic_error("There is no runtime.");
+  return *currentRuntime;
+}
+
+std::size_t Runtime::NewSlot() {
+  static std::size_t count = 0;
+  return count++;
+}
+
+void Runtime::ThrowMissing(const std::type_info& type) {
+  throw std::logic_error(fmt::format("Nothing provides {}.", type.name()));
+}
+
+void Runtime::Adopt(std::size_t slot, std::shared_ptr<void> instance) {
+  if (slot >= slots_.size()) slots_.resize(slot + 1);
+  if (slots_[slot]) throw std::logic_error("A service was provided twice.");
+  slots_[slot] = instance.get();
+  owned_.push_back({slot, std::move(instance)});
+}
+
+}  // namespace VostDigital

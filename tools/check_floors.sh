@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Includes run one way: a floor sees itself and the floors listed before it in src/floors.txt,
+# and never another floor's internal/ folder.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+status=0
+refuse() {
+  [[ -z $2 ]] && return
+  printf '%s:\n%s\n' "$1" "$2" >&2
+  status=1
+}
+
+visible=
+for floor in $(<src/floors.txt); do
+  visible+=${visible:+|}$floor
+  [[ -d src/$floor ]] || continue
+  includes=$(grep -rn '^#include "' "src/$floor" || true)
+  refuse "src/$floor includes what it may not see" \
+    "$(grep -Ev "#include \"($visible)/" <<<"$includes" || true)"
+  refuse "src/$floor includes another floor's internals" \
+    "$(grep -E '#include "[^"]*/internal/' <<<"$includes" | grep -v "#include \"$floor/" || true)"
+done
+refuse "Not listed in src/floors.txt" \
+  "$(find src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | grep -Evx "$visible" || true)"
+exit $status
