@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/graphic.h"
+
+namespace VostDigital {
+
+// The graphics that can be touched at a point of the screen, the frontmost first.
+std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
+
+}  // namespace VostDigital

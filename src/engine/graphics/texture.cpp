@@ -1,0 +1,160 @@
+#include "engine/graphics/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <stdexcept>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <fmt/format.h>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/scene_library.h"
+
+namespace VostDigital {
+namespace {
+
+// The layout of Color32.
+constexpr auto kPixelFormat = QImage::Format_RGBA8888;
+
+// Pictures may be decoded on other threads.
+std::uint64_t NewRevision() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
+QImage Transparent(int width, int height) {
+  QImage image(width, height, kPixelFormat);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+std::string Encode(const QImage& image, const char* format, int quality) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, quality);
+  return buffer.data().toStdString();
+}
+
+// Scenes that show the same picture at the same time share it.
+struct ScenePictures : std::map<std::string, std::weak_ptr<Texture>> {};
+
+}  // namespace
+
+Texture::Texture(int width, int height) : Texture(Transparent(width, height)) {}
+
+Texture::Texture(QImage image)
+    : image_(std::make_unique<QImage>(std::move(image))), revision_(NewRevision()) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) return nullptr;
+
+  auto texture = std::make_shared<Texture>(std::move(image));
+  texture->hasMipChain = true;
+  return texture;
+}
+
+std::string Texture::EncodeToJPG(int quality) const {
+  // The format has no transparency, and what lies under transparent pixels is arbitrary.
+  QImage flat(image_->size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  if (!flat.isNull()) QPainter(&flat).drawImage(0, 0, *image_);
+  return Encode(flat, "JPG", quality);
+}
+
+std::string Texture::EncodeToPNG() const { return Encode(*image_, "PNG", -1); }
+
+int Texture::width() const { return image_->width(); }
+
+int Texture::height() const { return image_->height(); }
+
+std::span<Color32> Texture::Row(int y) {
+  RequireInside({0, y, width(), 1});
+  if (image_->format() != kPixelFormat) image_->convertTo(kPixelFormat);
+  return {reinterpret_cast<Color32*>(image_->scanLine(height() - 1 - y)),
+          static_cast<std::size_t>(width())};
+}
+
+std::vector<Color> Texture::GetPixels(RectInt block) {
+  RequireInside(block);
+  std::vector<Color> pixels(static_cast<std::size_t>(block.width) * block.height);
+  auto next = pixels.begin();
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    next = std::ranges::transform(Row(y).subspan(block.x, block.width), next, ToColor).out;
+  }
+  return pixels;
+}
+
+void Texture::SetPixels(RectInt block, std::span<const Color> pixels) {
+  RequireInside(block);
+  if (pixels.size() != static_cast<std::size_t>(block.width) * block.height) {
+    throw std::invalid_argument("The pixels do not fill the block.");
+  }
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    std::ranges::transform(pixels.first(block.width), Row(y).begin() + block.x, ToColor32);
+    pixels = pixels.subspan(block.width);
+  }
+}
+
+void Texture::Resize(int width, int height) { *image_ = Transparent(width, height); }
+
+void Texture::Apply(bool makeNoLongerReadable) {
+  if (makeNoLongerReadable) readable_ = false;
+  revision_ = NewRevision();
+  applied.Invoke();
+}
+
+void Texture::setImage(QImage image) {
+  *image_ = std::move(image);
+  Apply();
+}
+
+void Texture::RequireInside(RectInt block) const {
+  if (!readable_) throw std::logic_error(fmt::format("Texture \"{}\" is not readable.", name));
+  if (block.x < 0 || block.y < 0 || block.width < 0 || block.height < 0 ||
+      block.width > width() - block.x || block.height > height() - block.y) {
+    throw std::out_of_range(fmt::format("The block is not inside texture \"{}\".", name));
+  }
+}
+
+std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
+  const Rect whole{0, 0, static_cast<float>(texture->width()),
+                   static_cast<float>(texture->height())};
+  return std::make_shared<Sprite>(Sprite{texture->name, std::move(texture), whole});
+}
+
+Rect Sprite::uvRect() const {
+  if (!texture || texture->image().isNull()) return {0, 0, 1, 1};
+  const Vector2 perPixel{1.0f / texture->width(), 1.0f / texture->height()};
+  return Rect::Between(rect.min() * perPixel, rect.max() * perPixel);
+}
+
+void ReadSceneValue(const SceneNode& node, std::shared_ptr<Texture>& value) {
+  if (node.isNull()) return;
+  std::weak_ptr<Texture>& known = Service<ScenePictures>()[node.AsScalar()];
+  if ((value = known.lock())) return;
+
+  value = Texture::Decode(Service<SceneLibrary>().ReadFile(node.text).value_or(""));
+  if (!value) node.Fail(fmt::format("there is no picture \"{}\"", node.text));
+  value->name = node.text;
+  known = value;
+}
+
+void ReadSceneValue(const SceneNode& node, std::shared_ptr<Sprite>& value) {
+  std::shared_ptr<Texture> texture;
+  ReadSceneValue(node, texture);
+  if (texture) value = Sprite::Of(std::move(texture));
+}
+
+}  // namespace VostDigital
