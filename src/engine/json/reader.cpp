@@ -1,0 +1,124 @@
+#include "engine/json/reader.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
+#include <simdjson.h>
+
+namespace VostDigital::Json {
+namespace {
+
+namespace dom = simdjson::dom;
+
+dom::element ElementAt(Position position) { return std::bit_cast<dom::element>(position); }
+
+Node NodeOf(dom::element element) { return Node(std::bit_cast<Position>(element)); }
+
+template <class Integer>
+void GetInteger(dom::element element, Integer& value) {
+  const auto take = [&value](auto number) {
+    if (std::in_range<Integer>(number)) value = static_cast<Integer>(number);
+  };
+  if (std::int64_t whole = 0; !element.get(whole)) {
+    take(whole);
+  } else if (std::uint64_t large = 0; !element.get(large)) {
+    take(large);
+  } else if (double real = 0; !element.get(real)) {
+    // A whole number written as 3.0 or 1e3.
+    if (std::abs(real) < 0x1p63 && real == std::trunc(real)) take(static_cast<std::int64_t>(real));
+  }
+}
+
+template <class T>
+void GetExactly(dom::element element, T& value) {
+  if (T found{}; !element.get(found)) value = found;
+}
+
+}  // namespace
+
+bool Node::isObject() const { return ElementAt(position_).is_object(); }
+bool Node::isArray() const { return ElementAt(position_).is_array(); }
+
+void Node::Get(bool& value) const { GetExactly(ElementAt(position_), value); }
+void Node::Get(std::int32_t& value) const { GetInteger(ElementAt(position_), value); }
+void Node::Get(std::uint32_t& value) const { GetInteger(ElementAt(position_), value); }
+void Node::Get(std::int64_t& value) const { GetInteger(ElementAt(position_), value); }
+void Node::Get(std::uint64_t& value) const { GetInteger(ElementAt(position_), value); }
+void Node::Get(double& value) const { GetExactly(ElementAt(position_), value); }
+
+void Node::Get(float& value) const {
+  double wide = value;
+  Get(wide);
+  if (const auto narrow = static_cast<float>(wide); std::isfinite(narrow)) value = narrow;
+}
+
+void Node::Get(std::string& value) const {
+  std::string_view text;
+  if (ElementAt(position_).get(text)) return;
+  // A new string takes just the room it needs, while one that grows takes at least 30 bytes.
+  if (text.size() > value.capacity()) {
+    value = std::string(text);
+  } else {
+    value = text;
+  }
+}
+
+ArrayReader::ArrayReader(Node array) {
+  const dom::array elements = ElementAt(array.position_).get_array().value();
+  next_ = std::bit_cast<Position>(elements.begin());
+  size_ = elements.size();
+  // The parser stops counting here.
+  if (size_ == 0xFFFFFF) size_ = std::distance(elements.begin(), elements.end());
+}
+
+Node ArrayReader::Next() {
+  auto at = std::bit_cast<dom::array::iterator>(next_);
+  const Node node = NodeOf(*at);
+  next_ = std::bit_cast<Position>(++at);
+  return node;
+}
+
+ObjectReader::ObjectReader(Node object) {
+  const dom::object members = ElementAt(object.position_).get_object().value();
+  next_ = begin_ = std::bit_cast<Position>(members.begin());
+  end_ = std::bit_cast<Position>(members.end());
+}
+
+std::optional<Node> ObjectReader::Find(std::string_view key) {
+  using Iterator = dom::object::iterator;
+  const auto search = [&](Position from, Position to) -> std::optional<Node> {
+    for (auto at = std::bit_cast<Iterator>(from); at != std::bit_cast<Iterator>(to); ++at) {
+      if (!at.key_equals(key)) continue;
+      const Node node = NodeOf(at.value());
+      next_ = std::bit_cast<Position>(++at);
+      return node;
+    }
+    return std::nullopt;
+  };
+  const std::optional<Node> ahead = search(next_, end_);
+  return ahead ? ahead : search(begin_, next_);
+}
+
+struct Document::Parsed {
+  dom::document document;
+};
+
+Document::Document(std::string_view text) : parsed_(std::make_unique<Parsed>()) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.empty()) throw Error("Invalid JSON: the text is empty.");
+
+  dom::parser parser;
+  const auto error =
+      parser.parse_into_document(parsed_->document, text.data(), text.size()).error();
+  if (error) throw Error(fmt::format("Invalid JSON: {}", simdjson::error_message(error)));
+}
+
+Document::~Document() = default;
+
+Node Document::root() const { return NodeOf(parsed_->document.root()); }
+
+}  // namespace VostDigital::Json
