@@ -1,22 +1,14 @@
 #include "device/deep_links.h"
 
+#include <sstream>
 #include <utility>
 
-#include <QByteArray>
-#include <QList>
-
+#include "device/url_text.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace VostDigital {
-namespace {
-
-std::string UnescapeQueryText(QByteArray text) {
-  return QByteArray::fromPercentEncoding(text.replace('+', ' ')).toStdString();
-}
-
-}  // namespace
 
 LinkActivation LinkActivation::Parse(std::string uri) {
   LinkActivation link{.uri = std::move(uri)};
@@ -24,11 +16,12 @@ LinkActivation LinkActivation::Parse(std::string uri) {
   if (const auto mark = located.find('?'); mark != std::string::npos) {
     link.rawQuery = located.substr(mark + 1);
   }
-  for (const QByteArray& pair : QByteArray::fromStdString(link.rawQuery).split('&')) {
-    if (pair.isEmpty()) continue;
-    const qsizetype nameLength = pair.contains('=') ? pair.indexOf('=') : pair.size();
-    link.query[UnescapeQueryText(pair.left(nameLength))] =
-        UnescapeQueryText(pair.mid(nameLength + 1));
+  std::istringstream pairs(link.rawQuery);
+  for (std::string pair; std::getline(pairs, pair, '&');) {
+    if (pair.empty()) continue;
+    const auto equals = pair.find('=');
+    link.query[UnescapeUrl(pair.substr(0, equals))] =
+        equals == std::string::npos ? "" : UnescapeUrl(pair.substr(equals + 1));
   }
   return link;
 }

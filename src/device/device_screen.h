@@ -35,7 +35,8 @@ class DeviceScreen {
   // 0 for the screen's own.
   int targetFrameRate = 0;
 
-  virtual Vector2 size() const = 0;
+  // The stage's.
+  Vector2 size() const;
   // The part that no notch or system bar covers.
   virtual Rect safeArea() const = 0;
   // Dots per inch; 0 when unknown.

@@ -5,11 +5,14 @@
 
 namespace VostDigital {
 
+Status FileWriter::CommitWith(std::string_view bytes) {
+  const Status appended = Append(bytes);
+  return appended ? Commit() : appended;
+}
+
 Status Files::Write(const std::string& path, std::string_view bytes) {
   auto writer = BeginWrite(path);
-  if (!writer) return writer.status();
-  if (Status appended = (*writer)->Append(bytes); !appended) return appended;
-  return (*writer)->Commit();
+  return writer ? (*writer)->CommitWith(bytes) : writer.status();
 }
 
 bool LiesBelow(const std::string& path, const std::string& folder) {

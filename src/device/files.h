@@ -18,6 +18,8 @@ class FileWriter {
   virtual Status Append(std::string_view bytes) = 0;
   // Syncs the file and puts it in place of the old one in a single step.
   virtual Status Commit() = 0;
+  // Append, then Commit.
+  Status CommitWith(std::string_view bytes);
 };
 
 // Absolute paths without a closing slash.
@@ -29,7 +31,7 @@ struct Folders {
   std::string installation;
 
   // For files that are only handed to another program. It is emptied at every start.
-  std::string cache() const { return data + "/cache"; }
+  std::string cache() const { return data + "/tavio-cache"; }
 };
 
 struct FolderEntry {

@@ -43,13 +43,12 @@ struct FakeDeviceInfo final : DeviceInfo {
 };
 
 struct FakeScreen final : DeviceScreen {
-  Vector2 pixels{1280, 800}, eyeSize;
+  Vector2 eyeSize;
   // None for the whole screen.
   std::optional<Rect> safe;
   float dotsPerInch = 160;
   Orientation shown = Orientation::LandscapeLeft, held = Orientation::Unknown;
 
-  Vector2 size() const override { return pixels; }
   Rect safeArea() const override { return safe.value_or(Rect::Between({}, size())); }
   float density() const override { return dotsPerInch; }
   Vector2 headsetEyeSize() const override { return eyeSize; }
