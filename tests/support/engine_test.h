@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/key_event.h"
 #include "engine/scene/scene_manager.h"
 #include "support/manual_clock.h"
 
@@ -52,6 +54,36 @@ class EngineTest : public testing::Test {
     return *component;
   }
 
+  // --- Input. Each sends real Qt events to the window and runs the frames that handle them.
+
+  enum class By { Mouse, RightButton, Touch, SecondTouch };
+  // A point of the screen, y upwards, or the middle of an object.
+  struct Spot {
+    Spot(Vector2 at) : point(at) {}
+    Spot(const SceneObject& target) : point(target.worldRect().center()), object(&target) {}
+    Spot(const std::string& path) : Spot(Find(path)) {}
+    Spot(const char* path) : Spot(Find(path)) {}
+
+    Vector2 point;
+    const SceneObject* object = nullptr;
+  };
+
+  // An object is scrolled into view first. Whatever covers it gets the click.
+  void Click(Spot spot, By by = By::Mouse);
+  void Tap(Spot spot) { Click(spot, By::Touch); }
+  void Press(Spot spot, By by = By::Mouse);
+  void MoveTo(Spot spot, By by = By::Mouse);
+  void Release(By by = By::Mouse);
+  // In ten steps, and at rest before the release, so that nothing is flung.
+  void Drag(Spot from, Vector2 travel, By by = By::Mouse);
+  // Positive notches scroll towards the top.
+  void Wheel(Spot spot, float notches);
+  void Type(const std::string& text);
+  // It ends with the frame in which the key went down.
+  void PressKey(Key key, bool shift = false);
+  // Such as "Ctrl+V" or "Backspace".
+  void PressKeys(const std::string& combination);
+
   // Removes the lines of that level from the log and gives their texts.
   std::vector<std::string> TakeLog(LogLevel level);
   std::vector<std::string> TakeErrors() { return TakeLog(LogLevel::Error); }
@@ -61,6 +93,11 @@ class EngineTest : public testing::Test {
   virtual void BeforeFrame() {}
 
  private:
+  enum class PointerAction { Press, Move, Release };
+  void SendPointer(PointerAction action, Vector2 point, By by);
+
+  // Where each pointer that is down is.
+  std::map<By, Vector2> held_;
   std::vector<LogEntry> log_;
   std::optional<Runtime> runtime_;
   ManualClock* clock_ = nullptr;

@@ -52,6 +52,7 @@ class FrameLoop {
   // Holds until the next frame starts.
   void RequestFrameAt(TimeSpan uptime);
   void NoteTimeRead();
+  bool isInFrame() const { return inFrame_; }
 
   // For whoever drives the loop: the clock's uptime at which to call RunFrame, none at rest.
   std::optional<TimeSpan> nextFrameDue() const { return due_; }

@@ -17,7 +17,13 @@ void Image::setSprite(std::shared_ptr<Sprite> sprite) {
   FollowTexture();
 }
 
-std::shared_ptr<Texture> Image::mainTexture() const { return sprite_ ? sprite_->texture : nullptr; }
+void Image::setOverrideSprite(std::shared_ptr<Sprite> sprite) {
+  if (std::exchange(override_, sprite) != sprite) FollowTexture();
+}
+
+std::shared_ptr<Texture> Image::mainTexture() const {
+  return shownSprite() ? shownSprite()->texture : nullptr;
+}
 
 bool Image::IsRaycastLocationValid(Vector2 screenPoint) {
   const auto texture = mainTexture();
@@ -25,7 +31,7 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) {
   if (alphaHitTestMinimumThreshold <= 0 || !texture || texture->image().isNull() || !local) {
     return true;
   }
-  const Vector2 pixel = sprite_->rect.PointAt(sceneObject().rect().FractionAt(*local));
+  const Vector2 pixel = shownSprite()->rect.PointAt(sceneObject().rect().FractionAt(*local));
   const int x = std::clamp(static_cast<int>(pixel.x), 0, texture->width() - 1);
   const int y = std::clamp(static_cast<int>(pixel.y), 0, texture->height() - 1);
   return texture->image().pixelColor(x, texture->height() - 1 - y).alphaF() >=
@@ -34,7 +40,7 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) {
 
 void Image::PopulateMesh(MeshBuilder& mesh) {
   mesh.AddQuad(sceneObject().rect(), ToColor32(color()),
-               sprite_ ? sprite_->uvRect() : Rect{0, 0, 1, 1});
+               shownSprite() ? shownSprite()->uvRect() : Rect{0, 0, 1, 1});
 }
 
 REFLECT(RawImage) { REFLECT_PROPERTY(texture, setTexture); }

@@ -16,6 +16,9 @@ class Image : public Graphic {
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<Sprite> sprite);
+  // Shown in place of the sprite until it is set to null, as a control does for its states.
+  void setOverrideSprite(std::shared_ptr<Sprite> sprite);
+  const std::shared_ptr<Sprite>& shownSprite() const { return override_ ? override_ : sprite_; }
 
   std::shared_ptr<Texture> mainTexture() const override;
   bool IsRaycastLocationValid(Vector2 screenPoint) override;
@@ -24,7 +27,7 @@ class Image : public Graphic {
   void PopulateMesh(MeshBuilder& mesh) override;
 
  private:
-  std::shared_ptr<Sprite> sprite_;
+  std::shared_ptr<Sprite> sprite_, override_;
 };
 
 // A texture stretched over the rectangle, or the plain colour without one.

@@ -47,4 +47,9 @@ std::vector<Graphic*> RaycastAll(Vector2 screenPoint) {
   return hits;
 }
 
+SceneObject* FrontmostAt(Vector2 screenPoint) {
+  const std::vector<Graphic*> hits = RaycastAll(screenPoint);
+  return hits.empty() ? nullptr : &hits.front()->sceneObject();
+}
+
 }  // namespace VostDigital
