@@ -1,0 +1,92 @@
+#include <cstdio>
+#include <random>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <fmt/format.h>
+
+#include "device/desktop_devices.h"
+#include "device/files.h"
+#include "engine/core/frame_driver.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/stage.h"
+#include "engine/reflection/enum_names.h"
+#include "engine/scene/scene_library.h"
+#include "engine/scene/scene_manager.h"
+#include "player/options.h"
+#include "player/quit_on_signal.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+void PrintLogEntry(const LogEntry& entry) {
+  const std::string level =
+      entry.level == LogLevel::Message ? "" : fmt::format("{}: ", EnumName(entry.level));
+  const std::string context = entry.context.empty() ? "" : fmt::format(" [{}]", entry.context);
+  std::fputs(fmt::format("{}{}{}\n", level, entry.text, context).c_str(), stderr);
+}
+
+// Without one, Qt would abort with a page of advice about plugins.
+void RequireDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (!qEnvironmentVariableIsEmpty(name)) return;
+  }
+  throw std::runtime_error("There is no display. Run it on a desktop, or under xvfb-run.");
+}
+
+void ReportPauses(QQuickWindow& window) {
+  QObject::connect(&window, &QWindow::windowStateChanged,
+                   [paused = false](Qt::WindowState state) mutable {
+                     if (std::exchange(paused, state == Qt::WindowMinimized) == paused) return;
+                     Service<FrameLoop>().Post(
+                         [paused] { Service<SceneManager>().NotifyApplicationPause(paused); });
+                   });
+}
+
+int Run(const Options& options, int& argc, char** argv) {
+  RequireDisplay();
+  // Coloured fringes help only on the one kind of screen that they were made for.
+  qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+  const QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName("tavio-player");
+  QGuiApplication::setApplicationDisplayName("Tavio Player");
+  QGuiApplication::setApplicationVersion(TAVIO_VERSION);
+  QuitOnSignal();
+
+  Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
+  Log::Written().AddListener(nullptr, PrintLogEntry);
+  auto& stage = runtime.Get<Stage>();
+  stage.Resize(options.windowSize);
+  if (!ProvideDesktopDevices(runtime, options.desktop)) return 0;
+
+  runtime.Get<SceneLibrary>().AddFolder(runtime.Get<Files>().folders().packed + "/scenes");
+  runtime.Get<SceneManager>().LoadScene(options.firstScene);
+  runtime.Get<FrameLoop>().RunFrame();
+
+  ReportPauses(stage.window());
+  stage.window().show();
+  const FrameDriver driver;
+  return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
+
+int main(int argc, char** argv) {
+  using namespace VostDigital::TavioStudio;
+  try {
+    const Options options = Options::Parse({argv, argv + argc});
+    if (options.answer) {
+      std::puts(options.answer->c_str());
+      return 0;
+    }
+    // Qt is given no arguments, so that it takes none of ours for its own.
+    int count = 1;
+    return Run(options, count, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tavio-player: %s\n", error.what());
+    return 1;
+  }
+}
