@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
@@ -64,6 +64,9 @@ void OpenLink(std::string link) {
 }  // namespace
 
 bool ProvideDesktopDevices(Runtime& runtime, const DesktopOptions& options) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    throw std::logic_error("The desktop devices need a QApplication.");
+  }
   const Folders folders = PrepareFolders(options);
   auto lock = std::make_unique<DataFolderLock>(folders.data);
   if (!lock->isHeld()) {

@@ -15,7 +15,8 @@ struct DesktopOptions {
   std::string link;
 };
 
-// Gives the runtime the desktop form of every device service. Needs a QGuiApplication.
+// Gives the runtime the desktop form of every device service. Needs a QApplication, for the file
+// dialog.
 //
 // One player at a time works in a data folder. When another has it, the link is handed to that one,
 // nothing is provided and the result is false. Throws when the data folder cannot be used.

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QQuickWindow>
 
 #include "device/deep_links.h"
@@ -115,6 +117,35 @@ TEST_F(DesktopTest, TheGallerySavesOnlyIntoThePicturesFolder) {
   Step();
   EXPECT_THAT(results, ElementsAre(true, false));
   EXPECT_THAT(home.AllFiles(), ElementsAre("Pictures/Album/a.jpg"));
+}
+
+TEST_F(DesktopTest, EveryPickIsAnsweredOnce) {
+  dataFolder().Put("my #1.png", "png");
+  const std::string picture = dataFolder().path() + "/my #1.png";
+  auto& desktop =
+      runtime().Provide<DesktopGallery>(std::make_unique<DesktopGallery>(dataFolder().path()));
+  std::vector<std::string> picks;
+  const auto pick = [&] {
+    desktop.Pick(MediaKind::Image, [&](auto path) { picks.push_back(path); });
+  };
+  const auto close = [&](const char* how) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    dialog->selectFile(QString::fromStdString(picture));
+    QMetaObject::invokeMethod(dialog, how);
+    Step();
+  };
+
+  pick();
+  pick();
+  Step();
+  EXPECT_TRUE(desktop.isBusy());
+  close("accept");
+  pick();
+  close("reject");
+  EXPECT_FALSE(desktop.isBusy());
+  EXPECT_THAT(picks, ElementsAre("", picture, ""));
+  pick();  // The runtime has to end well with a picker open.
 }
 
 }  // namespace

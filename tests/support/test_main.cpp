@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   // Only the tests that look at pixels need a display.
   const bool drawn = std::string_view(argv[0]).ends_with("window_tests");
   qputenv("QT_QPA_PLATFORM", drawn ? "xcb" : "offscreen");
-  const QGuiApplication application(argc, argv);
+  const QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -2,37 +2,17 @@
 
 #include <utility>
 
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include "device/internal/posix_files.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/graphics/stage.h"
 
 namespace VostDigital {
 namespace {
-
-// The desktop's own dialog where Qt can reach it, else Qt's. The item's state tells of its end.
-constexpr const char* kPickerQml = R"(
-import QtQuick
-import QtQuick.Dialogs
-Item {
-  id: picker
-  property alias folder: dialog.currentFolder
-  property alias filters: dialog.nameFilters
-  property url chosen
-  function open() { dialog.open() }
-  FileDialog {
-    id: dialog
-    onAccepted: { picker.chosen = selectedFile; picker.state = "closed" }
-    onRejected: picker.state = "closed"
-  }
-  states: State { name: "closed" }
-})";
 
 Status SavePicture(std::string_view bytes, const std::string& path, const std::string& pictures) {
   if (!LiesBelow(path, pictures)) return FileFailure("write", path, EACCES);
@@ -43,10 +23,7 @@ Status SavePicture(std::string_view bytes, const std::string& path, const std::s
 }  // namespace
 
 DesktopGallery::DesktopGallery(std::string picturesFolder)
-    : picturesFolder_(std::move(picturesFolder)) {
-  // It has to go before the stage that made it.
-  Service<FrameLoop>().On(FrameLoop::Phase::Shutdown, [this] { picker_.reset(); });
-}
+    : picturesFolder_(std::move(picturesFolder)) {}
 
 DesktopGallery::~DesktopGallery() = default;
 
@@ -56,12 +33,7 @@ PermissionState DesktopGallery::Pick(MediaKind kind, std::function<void(std::str
     return PermissionState::Granted;
   }
   picked_ = std::move(picked);
-  try {
-    OpenPicker(kind);
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-    Deliver({});
-  }
+  OpenPicker(kind);
   return PermissionState::Granted;
 }
 
@@ -87,21 +59,18 @@ void DesktopGallery::OpenPicker(MediaKind kind) {
   const QString filter =
       QString("%1 (%2 %3)").arg(image ? "Pictures" : "Videos", patterns, patterns.toUpper());
 
-  auto& stage = Service<Stage>();
-  picker_ = stage.CreateItem(
-      kPickerQml, {{"folder", QUrl::fromLocalFile(folder)}, {"filters", QStringList{filter}}});
-  picker_->setParentItem(stage.window().contentItem());
-  QObject::connect(picker_.get(), &QQuickItem::stateChanged, [this] {
-    Deliver(picker_->property("chosen").toUrl().toLocalFile().toStdString());
+  picker_ = std::make_unique<QFileDialog>(nullptr, QString(), folder, filter);
+  picker_->setFileMode(QFileDialog::ExistingFile);
+  QObject::connect(picker_.get(), &QDialog::finished, [this](int result) {
+    const QString path = result == QDialog::Accepted ? picker_->selectedFiles().value(0) : "";
+    Service<FrameLoop>().Post([this, path = path.toStdString()] {
+      // This frame may be running inside an event loop of the dialog's.
+      picker_.release()->deleteLater();
+      std::exchange(picked_, nullptr)(path);
+    });
   });
-  QMetaObject::invokeMethod(picker_.get(), "open");
-}
-
-void DesktopGallery::Deliver(std::string path) {
-  Service<FrameLoop>().Post([this, path = std::move(path)] {
-    picker_.reset();
-    std::exchange(picked_, nullptr)(path);
-  });
+  picker_->setModal(true);
+  picker_->show();
 }
 
 }  // namespace VostDigital

@@ -4,7 +4,7 @@
 
 #include "device/gallery.h"
 
-class QQuickItem;
+class QFileDialog;
 
 namespace VostDigital {
 
@@ -21,11 +21,10 @@ class DesktopGallery final : public Gallery {
 
  private:
   void OpenPicker(MediaKind kind);
-  void Deliver(std::string path);
 
   std::string picturesFolder_;
   std::function<void(std::string)> picked_;
-  std::unique_ptr<QQuickItem> picker_;
+  std::unique_ptr<QFileDialog> picker_;
 };
 
 }  // namespace VostDigital
