@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <random>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickWindow>
 
 #include <fmt/format.h>
@@ -49,10 +49,10 @@ int Run(const Options& options, int& argc, char** argv) {
   RequireDisplay();
   // Coloured fringes help only on the one kind of screen that they were made for.
   qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
-  const QGuiApplication application(argc, argv);
-  QGuiApplication::setApplicationName("tavio-player");
-  QGuiApplication::setApplicationDisplayName("Tavio Player");
-  QGuiApplication::setApplicationVersion(TAVIO_VERSION);
+  const QApplication application(argc, argv);
+  QApplication::setApplicationName("tavio-player");
+  QApplication::setApplicationDisplayName("Tavio Player");
+  QApplication::setApplicationVersion(TAVIO_VERSION);
   QuitOnSignal();
 
   Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
@@ -68,7 +68,7 @@ int Run(const Options& options, int& argc, char** argv) {
   ReportPauses(stage.window());
   stage.window().show();
   const FrameDriver driver;
-  return QGuiApplication::exec();
+  return QApplication::exec();
 }
 
 }  // namespace

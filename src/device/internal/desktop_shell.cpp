@@ -1,7 +1,7 @@
 #include "device/internal/desktop_shell.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QUrl>
@@ -39,7 +39,8 @@ void DesktopShell::Share(const SharedFiles& files) {
 
 void DesktopShell::SetBadge(int count) {
   QQuickWindow& window = Service<Stage>().window();
-  const QString title = window.title().remove(QRegularExpression(R"(^\(\d+\) )"));
+  QString title = window.title().remove(QRegularExpression(R"(^\(\d+\) )"));
+  if (title.isEmpty()) title = QGuiApplication::applicationDisplayName();
   window.setTitle(count > 0 ? QString("(%1) ").arg(count) + title : title);
 }
 
