@@ -1,0 +1,72 @@
+#include "foundation/text/strings.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+// Negative for bytes that are not UTF-8.
+UChar32 TakeCharacter(std::string_view& text) {
+  std::size_t length = 0;
+  UChar32 character = 0;
+  U8_NEXT(text.data(), length, text.size(), character);
+  text.remove_prefix(length);
+  return character;
+}
+
+std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
+  std::string result;
+  while (!text.empty()) {
+    const char* begin = text.data();
+    if (const UChar32 character = TakeCharacter(text); character < 0) {
+      result.append(begin, text.data());
+    } else {
+      char bytes[U8_MAX_LENGTH];
+      std::size_t length = 0;
+      U8_APPEND_UNSAFE(bytes, length, map(character));
+      result.append(bytes, length);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (;;) {
+    const std::size_t end = text.find(separator);
+    pieces.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return pieces;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::string_view Trim(std::string_view text) {
+  const char *begin = nullptr, *end = nullptr;
+  while (!text.empty()) {
+    const char* at = text.data();
+    if (u_isUWhiteSpace(TakeCharacter(text))) continue;
+    if (!begin) begin = at;
+    end = text.data();
+  }
+  return begin ? std::string_view(begin, end) : text;
+}
+
+std::size_t CountCharacters(std::string_view text) {
+  std::size_t count = 0;
+  for (; !text.empty(); ++count) TakeCharacter(text);
+  return count;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::string_view rest = text;
+  for (; count > 0 && !rest.empty(); --count) TakeCharacter(rest);
+  return text.substr(0, text.size() - rest.size());
+}
+
+std::string ToUpperInvariant(std::string_view text) { return MapCharacters(text, u_toupper); }
+std::string ToLowerInvariant(std::string_view text) { return MapCharacters(text, u_tolower); }
+
+}  // namespace VostDigital::TavioStudio

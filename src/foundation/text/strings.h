@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VostDigital::TavioStudio {
+
+// Texts are UTF-8, and a character is a code point. A stray byte counts as one and is kept.
+
+// Every piece, the empty ones too. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// Without the white space at both ends.
+std::string_view Trim(std::string_view text);
+inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+
+std::size_t CountCharacters(std::string_view text);
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
+// One character for one, whatever the device's language.
+std::string ToUpperInvariant(std::string_view text);
+std::string ToLowerInvariant(std::string_view text);
+
+}  // namespace VostDigital::TavioStudio
