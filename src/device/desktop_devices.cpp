@@ -18,6 +18,7 @@
 #include "device/internal/disk_files.h"
 #include "device/internal/keyring.h"
 #include "device/internal/local_app_services.h"
+#include "device/internal/window_dialogs.h"
 #include "device/permissions.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/stage.h"
@@ -85,6 +86,7 @@ bool ProvideDesktopDevices(Runtime& runtime, const DesktopOptions& options) {
   runtime.Provide<DeviceInfo>(std::make_unique<DesktopInfo>());
   runtime.Provide<DeviceScreen>(std::make_unique<DesktopScreen>());
   runtime.Provide<Permissions>(std::make_unique<DesktopPermissions>());
+  runtime.Provide<Dialogs>(std::make_unique<WindowDialogs>());
   runtime.Provide<Gallery>(
       std::make_unique<DesktopGallery>(UserFolder(QStandardPaths::PicturesLocation)));
   runtime.Provide<SystemShell>(std::make_unique<DesktopShell>());
