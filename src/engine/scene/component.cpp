@@ -24,6 +24,8 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+bool Component::isBeingBuilt() const { return !awake_ && object_->dormant_; }
+
 void Component::Destroy() { Service<SceneManager>().DestroyLater(*this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

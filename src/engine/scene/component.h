@@ -25,8 +25,10 @@ class Component : public Object {
   void setEnabled(bool enabled);
   // Enabled, on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
-  // False while a scene file or a copy is still setting its values, and until it is first active.
+  // False until its object is first active.
   bool isAwake() const { return awake_; }
+  // A scene file or a copy is still setting its values, and those of its neighbours.
+  bool isBeingBuilt() const;
 
   // Removes it from its object at the end of the frame.
   void Destroy();

@@ -181,6 +181,7 @@ class SceneObject final : public Object {
   void MarkChanged();
 
  private:
+  friend class Component;
   friend class SceneManager;
   friend class Stage;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "engine/values/color.h"
+
+namespace VostDigital::Libs::UIExtensions {
+
+// Cross-fades the tint of every graphic at and below `container`, which may be null.
+void TintAllUnder(const SceneObject* container, Color tint, float seconds);
+
+// False only when the object has colliders and none of them holds the point.
+bool CollidersAllow(const SceneObject& object, Vector2 screenPoint);
+
+}  // namespace VostDigital::Libs::UIExtensions
