@@ -53,6 +53,13 @@ int Compare(std::string_view first, std::string_view second) {
 
 bool Equals(std::string_view first, std::string_view second) { return Compare(first, second) == 0; }
 
+bool EqualsKeepingCase(std::string_view first, std::string_view second) {
+  icu::RuleBasedCollator collator(BlindCollator());
+  UErrorCode status = U_ZERO_ERROR;
+  collator.setAttribute(UCOL_CASE_LEVEL, UCOL_ON, status);
+  return Collate(collator, first, second) == 0;
+}
+
 int IndexOf(std::string_view text, std::string_view searched) {
   return OffsetOf(FindMatch(text, searched, Which::First));
 }

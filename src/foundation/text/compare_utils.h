@@ -9,6 +9,8 @@ namespace VostDigital::TavioStudio::CompareUtils {
 // Negative, zero or positive as `first` sorts before, with or after `second`.
 int Compare(std::string_view first, std::string_view second);
 bool Equals(std::string_view first, std::string_view second);
+// Blind to accents only.
+bool EqualsKeepingCase(std::string_view first, std::string_view second);
 
 // The byte offset of the match, or -1. The empty text is found at both ends of any text.
 int IndexOf(std::string_view text, std::string_view searched);

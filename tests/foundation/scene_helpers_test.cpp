@@ -1,0 +1,100 @@
+#include "engine/graphics/animator.h"
+#include "engine/graphics/mesh_holder.h"
+#include "foundation/scene/delay_utils.h"
+#include "foundation/scene/scene_utilities.h"
+#include "foundation/scene/tween_utils.h"
+#include "support/engine_test.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+using testing::ElementsAre;
+
+class SceneHelpersTest : public EngineTest {
+ protected:
+  // The updates of a tween in frames of a quarter second, then -1 for its end.
+  template <class T>
+  std::vector<T> Tweened(T from, T to, float duration, std::optional<Curve> curve = {}) {
+    // Out of rest first, so that every frame's length counts.
+    target.StartRoutine(DelayUtils::StepsOf(NextFrame()));
+    Step();
+    std::vector<T> values;
+    TweenUtils::TweenValues(
+        from, to, duration, 0, curve, target, [&](T value) { values.push_back(value); },
+        [&] { values.push_back(-1); });
+    EXPECT_THAT(values, ElementsAre());
+    for (int frame = 0; frame < 8; ++frame) Step(0.25);
+    return values;
+  }
+
+  Component& target = SceneObject::Create("Target").AddComponent<AnimationEventUtil>();
+};
+
+TEST_F(SceneHelpersTest, ATweenRunsFromStartToEndAndNeverBeyond) {
+  EXPECT_THAT(Tweened(0.0f, 8.0f, 1), ElementsAre(0, 2, 4, 6, 8, 8, -1));
+  EXPECT_THAT(Tweened(0.0f, 8.0f, 0), ElementsAre(0, 8, -1));
+  EXPECT_THAT(Tweened(0, 5, 0.5f), ElementsAre(0, 2, 5, 5, -1));
+  EXPECT_THAT(Tweened(0, 5, 0.5f, Curve::Linear(0, -1, 1, 3)), ElementsAre(0, 5, 5, 5, -1));
+}
+
+TEST_F(SceneHelpersTest, ADelayedActionWaitsUnlessItIsForcedOnAnInactiveObject) {
+  std::vector<int> calls;
+  DelayUtils::WaitForSeconds(target, 1, false, [&] { calls.push_back(1); });
+  DelayUtils::WaitWhile(
+      target, [&] { return calls.size() < 2; }, false, [&] { calls.push_back(2); });
+  DelayUtils::WaitForEndOfFrame(target, true, [&] { calls.push_back(0); });
+  EXPECT_THAT(calls, ElementsAre());
+  Advance(2);
+  EXPECT_THAT(std::exchange(calls, {}), ElementsAre(0, 1, 2));
+
+  target.sceneObject().SetActive(false);
+  DelayUtils::WaitForSeconds(target, 1, false, [&] { calls.push_back(3); });
+  DelayUtils::WaitForSeconds(target, 1, true, [&] { calls.push_back(4); });
+  EXPECT_THAT(calls, ElementsAre(4));
+  EXPECT_THAT(TakeLog(LogLevel::Warning),
+              ElementsAre(testing::StartsWith("Target \"Target\" is inactive. Will force-call")));
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(SceneHelpersTest, UtilitiesRelayMomentsAndShapeTheirObjects) {
+  LoadScene(R"(
+- name: Switch
+  LifecycleEventsUtil:
+    OnStart: {self.DebugLog: started}
+    OnInactive: Opposite.SetActive
+    OnPauseChanged: Opposite.ObjectActive
+- {name: Opposite, LifecycleEventsUtil: {}}
+- {name: Note, AutoDelete: {}}
+- name: Star
+  Animator: {animations: [{trigger: Grow, scale: 2}], onFinished: self.OnAnimationFinished}
+  AnimationEventUtil: {AnimationFinished: {Switch.DebugLog: grown}}
+- name: Sky
+  MeshHolder: {mesh: {normals: [[0, 1, 2]], subMeshes: [[0, 1, 2, 3, 4, 5]]}}
+  InvertNormalsBehaviour: {}
+)");
+  EXPECT_THROW(Find("Note"), std::invalid_argument);
+  EXPECT_THAT(Find<MeshHolder>("Sky").mesh.normals, ElementsAre(Vector3{0, -1, -2}));
+  EXPECT_THAT(Find<MeshHolder>("Sky").mesh.subMeshes.at(0), ElementsAre(1, 0, 2, 4, 3, 5));
+
+  for (const bool on : {false, true}) {
+    Find("Switch").SetActive(on);
+    EXPECT_EQ(Find("Opposite").activeSelf(), !on);
+  }
+  Service<SceneManager>().NotifyApplicationPause(true);
+  EXPECT_TRUE(Find("Opposite").activeSelf());
+
+  Find<Animator>("Star").SetTrigger("Grow");
+  Settle();
+  EXPECT_EQ(Find("Star").localScale(), (Vector2{2, 2}));
+  EXPECT_THAT(TakeLog(LogLevel::Message), ElementsAre("started", "grown"));
+}
+
+TEST_F(SceneHelpersTest, ASpinnerFollowsTheWallClock) {
+  LoadScene("[{name: A, SpinBehaviour: {time: 2}}, {name: B, SpinBehaviour: {time: -2}}]");
+  Advance(2.5 - kFrame);
+  EXPECT_FLOAT_EQ(Find("A").localRotation(), -90);
+  EXPECT_EQ(Find("B").localRotation(), 0);
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
