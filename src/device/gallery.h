@@ -18,7 +18,8 @@ class Gallery {
 
   // A picker is open.
   virtual bool isBusy() const = 0;
-  // `picked` gets a path for Files::Read; an empty one when the user cancelled or it was busy.
+  // `picked` gets a path for Files::Read and Texture::Decode; an empty one when the user cancelled
+  // or it was busy.
   virtual PermissionState Pick(MediaKind kind, std::function<void(std::string path)> picked) = 0;
   // `bytes` are an encoded picture. `saved` may be empty.
   virtual PermissionState SaveImage(std::string_view bytes, const std::string& album,

@@ -2,17 +2,21 @@
 
 #include <charconv>
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "device/files.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/json/json.h"
 
 namespace VostDigital {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
+
+struct StoredSetting {
+  std::string key, value;
+
+  JSON_FIELDS(key, value)
+};
 
 template <class Number>
 Number NumberOr(const std::string& text, Number fallback) {
@@ -65,12 +69,9 @@ void Settings::Change(const std::string& key, std::optional<std::string> value) 
     }
   }
   if (values != *saved_) {
-    QJsonObject object;
-    for (const auto& [name, text] : values) {
-      object.insert(QString::fromStdString(name), QString::fromStdString(text));
-    }
-    const Status written =
-        Service<Files>().Write(kSettingsFile, QJsonDocument(object).toJson().toStdString());
+    std::vector<StoredSetting> stored;
+    for (const auto& [name, text] : values) stored.push_back({name, text});
+    const Status written = Service<Files>().Write(kSettingsFile, Json::Write(stored));
     if (!written) return Log::Error("The settings were not saved. {}", written.error);
     saved_ = std::move(values);
   }
@@ -81,18 +82,16 @@ bool Settings::Load() {
   if (saved_) return true;
 
   auto& files = Service<Files>();
-  const auto json = files.FileExists(kSettingsFile) ? files.Read(kSettingsFile) : std::string("{}");
+  const auto json = files.FileExists(kSettingsFile) ? files.Read(kSettingsFile) : std::string("[]");
   if (!json) {
     Log::Error("The settings were not loaded. {}", json.error());
     return false;
   }
-  const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(*json));
-  if (!document.isObject()) Log::Warning("The settings file is damaged and counts as empty.");
-
   saved_.emplace();
-  const QJsonObject object = document.object();
-  for (auto entry = object.begin(); entry != object.end(); ++entry) {
-    saved_->emplace(entry.key().toStdString(), entry.value().toString().toStdString());
+  if (const auto stored = Json::TryRead<std::vector<StoredSetting>>(*json)) {
+    for (const auto& [key, value] : *stored) saved_->emplace(key, value);
+  } else {
+    Log::Warning("The settings file is damaged and counts as empty.");
   }
   return true;
 }

@@ -128,7 +128,7 @@ TEST_F(SettingsTest, ValuesSurviveARestart) {
 TEST_F(SettingsTest, NoSingleFaultLosesAValue) {
   for (int step = 1; step <= 4; ++step) {
     SCOPED_TRACE(step);
-    dataFolder().Put("settings.json", R"({"old":"1"})");
+    dataFolder().Put("settings.json", R"([{"key":"old","value":"1"}])");
     Restart();
     files().FailOnce(step);
     settings().SetInt("first", 2);
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, NoSingleFaultLosesAValue) {
 }
 
 TEST_F(SettingsTest, ADamagedFileCountsAsEmpty) {
-  for (const char* damaged : {"", R"({"key":"val)", "\x01\xfe", "[]"}) {
+  for (const char* damaged : {"", R"([{"key":"key","value":"a)", "\x01\xfe", "{}"}) {
     dataFolder().Put("settings.json", damaged);
     Restart();
     EXPECT_FALSE(settings().HasKey("key"));
