@@ -55,7 +55,10 @@ int Run(const Options& options, int& argc, char** argv) {
   QApplication::setApplicationVersion(TAVIO_VERSION);
   QuitOnSignal();
 
-  Runtime runtime(std::make_unique<SystemClock>(), std::random_device()());
+  // All 64 bits, since identifiers drawn from the seed must differ between installations.
+  std::random_device entropy;
+  Runtime runtime(std::make_unique<SystemClock>(),
+                  std::uniform_int_distribution<std::uint64_t>()(entropy));
   Log::Written().AddListener(nullptr, PrintLogEntry);
   auto& stage = runtime.Get<Stage>();
   stage.Resize(options.windowSize);
