@@ -12,6 +12,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/stage.h"
+#include "engine/input/event_system.h"
 #include "engine/reflection/enum_names.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_manager.h"
@@ -62,6 +63,7 @@ int Run(const Options& options, int& argc, char** argv) {
   Log::Written().AddListener(nullptr, PrintLogEntry);
   auto& stage = runtime.Get<Stage>();
   stage.Resize(options.windowSize);
+  runtime.Get<EventSystem>();
   if (!ProvideDesktopDevices(runtime, options.desktop)) return 0;
 
   runtime.Get<SceneLibrary>().AddFolder(runtime.Get<Files>().folders().packed + "/scenes");

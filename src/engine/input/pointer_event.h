@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 #include "engine/values/vector.h"
 
@@ -11,7 +13,8 @@ enum class PointerButton { Left, Right, Middle };
 // button.
 struct PointerEvent {
   PointerButton button = PointerButton::Left;
-  bool isTouch = false;
+  // None for the mouse.
+  std::optional<int> finger;
   // In world coordinates.
   Vector2 position, pressPosition;
   // The motion since the event before; at the begin of a drag, since the press.
@@ -28,6 +31,8 @@ struct PointerEvent {
   // The objects that took the press and that take the drag.
   Ref<SceneObject> pointerPress, pointerDrag;
   bool dragging = false;
+  // Cleared by a handler to keep the release from being a click.
+  bool eligibleForClick = false;
   // Cleared by a handler of the potential drag to have the drag begin with the first motion.
   bool useDragThreshold = true;
 

@@ -72,7 +72,7 @@ void Pointers::HandleFinger(const PointerInput& input) {
   if (input.finger == primaryFinger_) primaryPosition_ = input.position;
 
   Pointer& pointer = fingers_[*input.finger];
-  pointer.event.isTouch = true;
+  pointer.event.finger = input.finger;
   Move(pointer, input);
   if (presses) {
     Press(pointer, input);
@@ -149,7 +149,7 @@ void Pointers::Move(Pointer& pointer, const PointerInput& input) const {
 void Pointers::Press(Pointer& pointer, const PointerInput& input) {
   PointerEvent& event = pointer.event;
   // Its release may have gone to another window.
-  pointer.clickable = nullptr;
+  event.eligibleForClick = false;
   Release(pointer);
   if (input.embedded) return system_.SetSelected(event.hit);
 
@@ -163,7 +163,7 @@ void Pointers::Press(Pointer& pointer, const PointerInput& input) {
   pointer.trail = {*lastPress_};
   event.pressPosition = event.position;
   event.delta = event.velocity = {};
-  event.useDragThreshold = true;
+  event.useDragThreshold = event.eligibleForClick = true;
   event.pressHit = event.hit;
   if (FindHandler<SelectHandler>(event.hit) != system_.selected()) system_.SetSelected(nullptr);
 
@@ -183,7 +183,7 @@ void Pointers::Release(Pointer& pointer) {
   if (!std::exchange(pointer.held, false)) return;
   PointerEvent& event = pointer.event;
   Send(event.pointerPress, &PointerUpHandler::OnPointerUp, event);
-  if (pointer.clickable == FindHandler<PointerClickHandler>(event.hit)) {
+  if (event.eligibleForClick && pointer.clickable == FindHandler<PointerClickHandler>(event.hit)) {
     Send(pointer.clickable, &PointerClickHandler::OnPointerClick, event);
   }
   if (event.dragging) {
