@@ -131,10 +131,11 @@ std::string DevServer::Get(const std::string& name) const {
 }
 
 void DevServer::AddPlayer(const std::string& username, std::string_view fields) {
-  Json player = {{"username", username}};
-  player.update(Json::parse(fields));
   const std::lock_guard lock(state_->mutex);
-  Accounts(state_->documents).Save(player);
+  Accounts accounts(state_->documents);
+  Json player = accounts.Find("username", username).value_or(Json{{"username", username}});
+  player.update(Json::parse(fields));
+  accounts.Save(player);
 }
 
 std::string DevServer::TokenOf(std::string_view username) { return Accounts::TokenOf(username); }

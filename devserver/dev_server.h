@@ -43,7 +43,7 @@ class DevServer {
   void Put(const std::string& name, std::string content);
   // Empty when there is none.
   std::string Get(const std::string& name) const;
-  // Adds an account whose key is its user name. `fields` is a JSON object with more of its fields.
+  // Adds an account whose key is its user name, unless it exists, and sets the JSON `fields` in it.
   void AddPlayer(const std::string& username, std::string_view fields = "{}");
   // The access token that a sign-in gives that player.
   static std::string TokenOf(std::string_view username);

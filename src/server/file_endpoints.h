@@ -1,0 +1,55 @@
+#pragma once
+
+#include "server/request_frame.h"
+
+namespace VostDigital::TavioStudio {
+
+// Downloads and uploads. Bytes travel in strings.
+class FileEndpoints : public RequestFrame {
+ public:
+  // The transfer lasts only as long as the call.
+  using TransferCallback = std::function<void(const HttpTransfer& transfer)>;
+  using DownloadCallback =
+      std::function<void(const std::string& error, const HttpTransfer& transfer)>;
+  using FractionCallback = std::function<void(float fraction)>;
+
+  // Into memory: the file is `transfer.response().body`, as it came. Progress is reported at the
+  // start, once a second, and at the end.
+  static RoutineHandle DownloadFile(Component& owner, Text url, TransferCallback progress,
+                                    DownloadCallback done);
+  static RoutineHandle DownloadFileWithAuthorization(Component& owner, Text url,
+                                                     TransferCallback progress,
+                                                     DownloadCallback done);
+  static RoutineHandle DownloadFileFromServer(Component& owner, Text fileHash,
+                                              TransferCallback progress, DownloadCallback done);
+  static RoutineHandle DownloadFileFromDisk(Component& owner, Text fileHash, Text contentType,
+                                            TransferCallback progress, DownloadCallback done);
+  // The body is a DonwloadDataResponseObject.
+  static RoutineHandle DownloadFileDataFromServer(Component& owner, Text fileHash,
+                                                  TransferCallback progress, DownloadCallback done);
+
+  // Straight to `filePath`, which starts at the data folder. The file appears only when whole. A
+  // second download of it joins the first, and both are told. Nothing is logged.
+  static RoutineHandle DownloadFileFromServerInBackground(Component& owner, Text fileHash,
+                                                          Text filePath, FractionCallback progress,
+                                                          ErrorCallback done);
+
+  static RoutineHandle UploadFile(Component& owner, Text appId, Text username, Text filedata,
+                                  Text filename, Text filetype, ErrorCallback done);
+  static RoutineHandle SendMail(Component& owner, Text appId, Text languageCode, Text filedata,
+                                Text filename, Text filetype, StatusCallback done);
+
+  // The access token names the player.
+  static RoutineHandle UploadPlayerPicture(Component& owner, Text filedata, Text filename,
+                                           Text filetype, StatusCallback done);
+  static RoutineHandle DeletePlayerPicture(Component& owner, StatusCallback done);
+
+ private:
+  static Routine DownloadFileCoroutine(Component* owner, Transfer transfer,
+                                       TransferCallback progress, DownloadCallback done);
+  static Routine DownloadInBackgroundCoroutine(Component* owner, std::string url,
+                                               std::string filePath, FractionCallback progress,
+                                               ErrorCallback done);
+};
+
+}  // namespace VostDigital::TavioStudio

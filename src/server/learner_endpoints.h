@@ -1,0 +1,70 @@
+#pragma once
+
+#include "server/request_frame.h"
+
+namespace VostDigital::TavioStudio {
+
+// The learner's records. A collection is posted whole, as it is at the call. A tutor's name only
+// sends the answer to the tutee's slot.
+class LearnerEndpoints : public RequestFrame {
+ public:
+  struct ExceptionData {
+    std::string message;
+
+    JSON_FIELDS(message)
+  };
+
+  // What could not be posted. Its JSON is the message of an ExceptionData.
+  struct CollectionsExceptionData {
+    std::string message;
+    std::vector<std::shared_ptr<ActivityAnswer>> activityCollection;
+    std::vector<ProgressNodeItem> progressNodeCollection;
+    std::vector<ProgressObjectItem> progressObjectCollection;
+    std::vector<PlayerPrefsItem> playerPrefsCollection;
+    std::vector<PlayerPrefsByNodeItem> playerPrefsByNodeCollection;
+
+    JSON_FIELDS(message, activityCollection, progressNodeCollection, progressObjectCollection,
+                playerPrefsCollection, playerPrefsByNodeCollection)
+  };
+
+  static RoutineHandle GetActivities(Component& owner, Text appId, Text username,
+                                     Text tutorUsername, ErrorCallback done);
+  static RoutineHandle PostActivity(Component& owner, Text tutorUsername,
+                                    const ActivityCollection& activities, StatusCallback done);
+
+  static RoutineHandle GetProgressNode(Component& owner, Text appId, Text username,
+                                       ErrorCallback done);
+  static RoutineHandle PostProgressNode(Component& owner, const ProgressNodeCollection& progress,
+                                        StatusCallback done);
+  static RoutineHandle GetProgressObject(Component& owner, Text appId, Text username,
+                                         ErrorCallback done);
+  static RoutineHandle PostProgressObject(Component& owner,
+                                          const ProgressObjectCollection& progress,
+                                          StatusCallback done);
+
+  static RoutineHandle GetPlayerPrefs(Component& owner, Text username, Text tutorUsername,
+                                      ErrorCallback done);
+  static RoutineHandle PostPlayerPrefs(Component& owner, Text username, Text tutorUsername,
+                                       const PlayerPrefsData& prefs, StatusCallback done);
+  static RoutineHandle GetPlayerPrefsByNode(Component& owner, Text username, Text tutorUsername,
+                                            ErrorCallback done);
+  static RoutineHandle PostPlayerPrefsByNode(Component& owner, Text username, Text tutorUsername,
+                                             const PlayerPrefsByNodeData& prefs,
+                                             StatusCallback done);
+
+  static RoutineHandle GetNotifications(Component& owner, Text appId, Text languageCode,
+                                        Text username, std::uint32_t lastNotificationId,
+                                        ErrorCallback done);
+  static RoutineHandle PostNotificationStatus(Component& owner, Text appId, Text username,
+                                              const NotificationStatusCollection& statuses,
+                                              ErrorCallback done);
+
+  // The access token names the player.
+  static RoutineHandle GetPlayerTeams(Component& owner, ErrorCallback done);
+  static RoutineHandle GetPlayerTeamsEvents(Component& owner, ErrorCallback done);
+
+  static RoutineHandle PostException(Component& owner, Text appId, Text username, Text message,
+                                     ErrorCallback done);
+};
+
+}  // namespace VostDigital::TavioStudio

@@ -1,0 +1,149 @@
+#include "server/media_endpoints.h"
+
+#include "device/audio_decoder.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+Task<std::shared_ptr<Texture>> DecodeTexture(std::string_view bytes) {
+  auto texture = Texture::Decode(bytes);
+  if (!texture) throw std::runtime_error("The file is not a picture.");
+  co_return texture;
+}
+
+Task<std::shared_ptr<std::string>> KeepBytes(std::string_view bytes) {
+  co_return std::make_shared<std::string>(bytes);
+}
+
+Task<std::shared_ptr<SceneBundle>> DecodeBundle(std::string name, std::string_view bytes) {
+  co_return SceneBundle::Load(std::string(bytes), std::move(name));
+}
+
+}  // namespace
+
+template <class T>
+RoutineHandle MediaEndpoints::Load(Component& owner, std::string_view tag, Text url,
+                                   Decoder<T> decode, MediaCallback<T> done) {
+  const auto report = [done = std::move(done)](std::int64_t, Text error,
+                                               std::shared_ptr<T> object) {
+    if (done) done(error, std::move(object));
+  };
+  return owner.StartRoutine(LoadCoroutine<T>({tag, SendGetFileWebRequestWithoutAuthorization(url)},
+                                             std::move(decode), report));
+}
+
+template <class T>
+Routine MediaEndpoints::LoadCoroutine(Call call, Decoder<T> decode, ResultCallback<T> done) {
+  co_await EndOf(*call.transfer);
+  const HttpResponse& response = call.transfer->response();
+  Outcome outcome = OutcomeOf(response);
+  std::shared_ptr<T> object;
+  try {
+    if (response.ok()) object = co_await decode(response.body);
+  } catch (const std::exception& error) {
+    outcome = {0, error.what()};
+  }
+  LogResult(call, outcome);
+  if (done) done(outcome.status, outcome.error, std::move(object));
+}
+
+RoutineHandle MediaEndpoints::DownloadTextureFromServer(Component& owner, Text fileHash,
+                                                        MediaCallback<Texture> done) {
+  return DownloadTexture(owner, GetPlayerGetDownloadURL(fileHash), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadTextureFromDisk(Component& owner, Text fileHash,
+                                                      Text contentType,
+                                                      MediaCallback<Texture> done) {
+  return DownloadTexture(owner, StoredFileAddress(fileHash, contentType), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadTextureFromInternal(Component& owner, Text fileHash,
+                                                          Text contentType,
+                                                          MediaCallback<Texture> done) {
+  return DownloadTexture(owner, PackedFileAddress(fileHash, contentType), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadTexture(Component& owner, Text url,
+                                              MediaCallback<Texture> done) {
+  return Load<Texture>(owner, "DownloadTexture", url, DecodeTexture, std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadAudioClipFromServer(Component& owner, Text fileHash,
+                                                          MediaCallback<AudioClip> done) {
+  return DownloadAudioClip(owner, GetPlayerGetDownloadURL(fileHash), std::move(done), {});
+}
+
+RoutineHandle MediaEndpoints::DownloadAudioClipFromDisk(Component& owner, Text fileHash,
+                                                        Text contentType,
+                                                        MediaCallback<AudioClip> done) {
+  return DownloadAudioClip(owner, StoredFileAddress(fileHash, contentType), std::move(done),
+                           contentType);
+}
+
+RoutineHandle MediaEndpoints::DownloadAudioClipFromInternal(Component& owner, Text fileHash,
+                                                            Text contentType,
+                                                            MediaCallback<AudioClip> done) {
+  return DownloadAudioClip(owner, PackedFileAddress(fileHash, contentType), std::move(done),
+                           contentType);
+}
+
+RoutineHandle MediaEndpoints::DownloadAudioClip(Component& owner, Text url,
+                                                MediaCallback<AudioClip> done, Text contentType) {
+  return Load<AudioClip>(owner, "DownloadAudioClip", url,
+                         std::bind_front(DecodeAudio, AudioTypeOf(contentType)), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadVideoClipFromServer(Component& owner, Text fileHash,
+                                                          MediaCallback<std::string> done) {
+  return DownloadVideoClip(owner, GetPlayerGetDownloadURL(fileHash), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadVideoClipFromDisk(Component& owner, Text fileHash,
+                                                        Text contentType,
+                                                        MediaCallback<std::string> done) {
+  return DownloadVideoClip(owner, StoredFileAddress(fileHash, contentType), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadVideoClipFromInternal(Component& owner, Text fileHash,
+                                                            Text contentType,
+                                                            MediaCallback<std::string> done) {
+  return DownloadVideoClip(owner, PackedFileAddress(fileHash, contentType), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadVideoClip(Component& owner, Text url,
+                                                MediaCallback<std::string> done) {
+  return Load<std::string>(owner, "DownloadVideoClip", url, KeepBytes, std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadAssetBundleFromServer(Component& owner, Text fileHash,
+                                                            MediaCallback<SceneBundle> done) {
+  return DownloadAssetBundle(owner, GetPlayerGetDownloadURL(fileHash), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadAssetBundleFromDisk(Component& owner, Text fileHash,
+                                                          Text contentType,
+                                                          MediaCallback<SceneBundle> done) {
+  return DownloadAssetBundle(owner, StoredFileAddress(fileHash, contentType), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadAssetBundleFromInternal(Component& owner, Text fileHash,
+                                                              Text contentType,
+                                                              MediaCallback<SceneBundle> done) {
+  return DownloadAssetBundle(owner, PackedFileAddress(fileHash, contentType), std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadAssetBundle(Component& owner, Text url,
+                                                  MediaCallback<SceneBundle> done) {
+  return Load<SceneBundle>(owner, "DownloadAssetBundle", url, std::bind_front(DecodeBundle, url),
+                           std::move(done));
+}
+
+RoutineHandle MediaEndpoints::DownloadPlayerPicture(Component& owner,
+                                                    ResultCallback<Texture> done) {
+  return owner.StartRoutine(LoadCoroutine<Texture>(
+      {"DownloadPlayerPicture", SendGetFileWebRequest(GetPlayerGetPictureURL())}, DecodeTexture,
+      std::move(done)));
+}
+
+}  // namespace VostDigital::TavioStudio

@@ -1,0 +1,136 @@
+#include "server/request_frame.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "foundation/encryption_utils.h"
+#include "foundation/text/strings.h"
+#include "server/internal/log_privacy.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+constexpr const char* kJsonType = "application/json; charset=UTF-8";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+HttpHeader Authorization() {
+  const auto login = ResponseCache::loginResponse();
+  return {RequestFrame::HttpRequestHeaderAuthorization, login ? login->access_token : ""};
+}
+
+HttpHeader AcceptJson() { return {RequestFrame::HttpRequestHeaderAccept, kJsonType}; }
+
+std::unique_ptr<HttpTransfer> Start(HttpRequest request) {
+  return Service<Http>().Start(std::move(request));
+}
+
+std::unique_ptr<HttpTransfer> StartWithJson(const char* verb, std::string url, std::string json) {
+  return Start(
+      {verb,
+       std::move(url),
+       {Authorization(), {RequestFrame::HttpRequestHeaderContentType, kJsonType}, AcceptJson()},
+       std::move(json)});
+}
+
+}  // namespace
+
+auto RequestFrame::SendGetJsonWebRequest(std::string url) -> Transfer {
+  return Start({HttpVerbGET, std::move(url), {Authorization(), AcceptJson()}});
+}
+
+auto RequestFrame::SendGetFileWebRequest(std::string url) -> Transfer {
+  return Start({HttpVerbGET, std::move(url), {Authorization()}});
+}
+
+auto RequestFrame::SendGetFileWebRequestWithoutAuthorization(std::string url) -> Transfer {
+  return Start({HttpVerbGET, std::move(url)});
+}
+
+auto RequestFrame::SendPostJsonWebRequest(std::string url, std::string json) -> Transfer {
+  return StartWithJson(HttpVerbPOST, std::move(url), std::move(json));
+}
+
+auto RequestFrame::SendPutJsonWebRequest(std::string url, std::string json) -> Transfer {
+  return StartWithJson(HttpVerbPUT, std::move(url), std::move(json));
+}
+
+auto RequestFrame::SendPostFileWebRequest(std::string url, std::vector<FormSection> form)
+    -> Transfer {
+  return Start(
+      {HttpVerbPOST, std::move(url), {Authorization(), AcceptJson()}, {}, std::move(form)});
+}
+
+auto RequestFrame::SendDeleteWebRequest(std::string url) -> Transfer {
+  return Start({HttpVerbDELETE, std::move(url), {Authorization(), AcceptJson()}});
+}
+
+WaitUntil RequestFrame::EndOf(const HttpTransfer& transfer) {
+  return WaitUntil([&transfer] { return transfer.isDone(); });
+}
+
+auto RequestFrame::OutcomeOf(const HttpResponse& response) -> Outcome {
+  if (response.ok()) return {response.status};
+  // Callers take a blank error text for success.
+  return {response.status, IsBlank(response.body) ? response.error : response.body};
+}
+
+auto RequestFrame::TryParseRequestResult(const HttpResponse& response, const Reader& read)
+    -> Outcome {
+  if (!response.ok()) return OutcomeOf(response);
+
+  std::string_view text = response.body;
+  std::optional<std::string> unpacked;
+  if (EncryptionUtils::IsGZip(text)) {
+    unpacked = EncryptionUtils::GZipDecompress(text);
+    if (!unpacked) return {0, "The answer is damaged."};
+    text = *unpacked;
+  }
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  try {
+    if (read && !text.empty()) read(text);
+  } catch (const Json::Error& error) {
+    return {0, fmt::format("The answer is not the one expected. {}", error.what())};
+  }
+  return {response.status};
+}
+
+void RequestFrame::LogResult(const Call& call, const Outcome& outcome) {
+  const HttpRequest& request = call.transfer->request();
+  const std::int64_t status = call.transfer->response().status;
+  if (outcome.error.empty()) return Log::Debug("{} response: {}", call.tag, status);
+
+  Log::Error("{} url: {}", call.tag, AddressForLog(request.url, Segment(call.username)));
+  if (!call.isConfidential && !request.body.empty() &&
+      WithoutSecrets(request.body) == request.body) {
+    Log::Error("{} json: {}", call.tag, request.body);
+  }
+  Log::Error("{} response: {}", call.tag, status);
+}
+
+void RequestFrame::ReadAnswer(std::string_view text, NodeTagsCollection& tags) {
+  Json::ReadInto(text, tags.collection);
+}
+
+auto RequestFrame::Reporting(ErrorCallback done) -> Completion {
+  return [done = std::move(done)](const Outcome& outcome) {
+    if (done) done(outcome.error);
+  };
+}
+
+auto RequestFrame::Reporting(StatusCallback done) -> Completion {
+  return [done = std::move(done)](const Outcome& outcome) {
+    if (done) done(outcome.status, outcome.error);
+  };
+}
+
+RoutineHandle RequestFrame::Run(Component& owner, Call call, Reader read, Completion done) {
+  return owner.StartRoutine(RunCoroutine(std::move(call), std::move(read), std::move(done)));
+}
+
+Routine RequestFrame::RunCoroutine(Call call, Reader read, Completion done) {
+  co_await EndOf(*call.transfer);
+  const Outcome outcome = TryParseRequestResult(call.transfer->response(), read);
+  LogResult(call, outcome);
+  done(outcome);
+}
+
+}  // namespace VostDigital::TavioStudio

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device/http.h"
+#include "engine/json/json.h"
+#include "engine/scene/component.h"
+#include "server/base_server_connection_manager.h"
+#include "server/response_cache.h"
+
+namespace VostDigital::TavioStudio {
+
+// What all server operations share. Each takes the component that runs it first and its callback
+// last, builds and starts its request at once, and gives the routine that waits for the answer. The
+// callback may be empty. It is called exactly once, in a later frame, unless the routine is stopped
+// before: then the request is aborted and no slot changes. Nothing is retried.
+//
+// The error text is empty exactly on success. It is the server's own body where there is one.
+// The status is 0 when no answer of the server came, and so also when what came cannot be read: a
+// damaged gzip stream, or a network's sign-in page where a record was expected.
+class RequestFrame : public BaseServerConnectionManager, public ResponseCache {
+ public:
+  using ErrorCallback = std::function<void(const std::string& error)>;
+  using StatusCallback = std::function<void(std::int64_t status, const std::string& error)>;
+  // The result is null on failure.
+  template <class T>
+  using ResultCallback =
+      std::function<void(std::int64_t status, const std::string& error, std::shared_ptr<T> result)>;
+
+  static constexpr const char* HttpVerbGET = "GET";
+  static constexpr const char* HttpVerbHEAD = "HEAD";
+  static constexpr const char* HttpVerbPOST = "POST";
+  static constexpr const char* HttpVerbPUT = "PUT";
+  static constexpr const char* HttpVerbCREATE = "CREATE";
+  static constexpr const char* HttpVerbDELETE = "DELETE";
+  static constexpr const char* HttpRequestHeaderAuthorization = "Authorization";
+  static constexpr const char* HttpRequestHeaderAccept = "Accept";
+  static constexpr const char* HttpRequestHeaderContentType = "Content-Type";
+  static constexpr const char* HttpRequestHeaderAcceptEncoding = "Accept-Encoding";
+
+ protected:
+  using Transfer = std::unique_ptr<HttpTransfer>;
+
+  struct Call {
+    // Starts each of its log lines.
+    std::string_view tag;
+    Transfer transfer;
+    // The user name in the address. It is also that user's sign-in key, so the log hides it.
+    std::string username;
+    // The body is never logged, whatever it holds.
+    bool isConfidential = false;
+  };
+
+  struct Outcome {
+    std::int64_t status = 0;
+    std::string error;
+  };
+
+  // Takes in a successful answer. It throws when it cannot, which fails the call.
+  using Reader = std::function<void(std::string_view text)>;
+  using Completion = std::function<void(const Outcome&)>;
+
+  static Transfer SendGetJsonWebRequest(std::string url);
+  static Transfer SendGetFileWebRequest(std::string url);
+  static Transfer SendGetFileWebRequestWithoutAuthorization(std::string url);
+  static Transfer SendPostJsonWebRequest(std::string url, std::string json);
+  static Transfer SendPutJsonWebRequest(std::string url, std::string json);
+  static Transfer SendPostFileWebRequest(std::string url, std::vector<FormSection> form);
+  static Transfer SendDeleteWebRequest(std::string url);
+
+  // For an operation whose answer is not read.
+  template <class Callback>
+  static RoutineHandle Send(Component& owner, Call call, Callback done) {
+    return Run(owner, std::move(call), nullptr, Reporting(std::move(done)));
+  }
+
+  // For one whose answer goes to the callback.
+  template <class Record>
+  static RoutineHandle Ask(Component& owner, Call call, ResultCallback<Record> done) {
+    auto record = std::make_shared<Record>();
+    const auto read = [record](std::string_view text) { ReadAnswer(text, *record); };
+    return Run(owner, std::move(call), read, [record, done](const Outcome& outcome) {
+      if (done) done(outcome.status, outcome.error, outcome.error.empty() ? record : nullptr);
+    });
+  }
+
+  // For one whose answer goes to a slot.
+  template <class Record, class Callback>
+  static RoutineHandle Fetch(Component& owner, Call call, const Slot<Record>& slot, Callback done) {
+    return Ask<Record>(owner, std::move(call),
+                       [&slot, report = Reporting(std::move(done))](
+                           std::int64_t status, Text error, std::shared_ptr<Record> record) {
+                         Store(slot, std::move(record));
+                         report({status, error});
+                       });
+  }
+
+  // The steps of the frame, for the operations that load files.
+  static WaitUntil EndOf(const HttpTransfer& transfer);
+  // By the transport and the status alone.
+  static Outcome OutcomeOf(const HttpResponse& response);
+  // Writes the log lines of a call that has ended so.
+  static void LogResult(const Call& call, const Outcome& outcome);
+
+ private:
+  template <class Record>
+  static void ReadAnswer(std::string_view text, Record& record) {
+    Json::ReadInto(text, record);
+  }
+  // The one answer that is a bare array.
+  static void ReadAnswer(std::string_view text, NodeTagsCollection& tags);
+
+  static Completion Reporting(ErrorCallback done);
+  static Completion Reporting(StatusCallback done);
+  static Outcome TryParseRequestResult(const HttpResponse& response, const Reader& read);
+  static RoutineHandle Run(Component& owner, Call call, Reader read, Completion done);
+  static Routine RunCoroutine(Call call, Reader read, Completion done);
+};
+
+}  // namespace VostDigital::TavioStudio

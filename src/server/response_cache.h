@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/model/activities.h"
+#include "foundation/model/app_data.h"
+#include "foundation/model/app_stats_data.h"
+#include "foundation/model/downloads.h"
+#include "foundation/model/i18n.h"
+#include "foundation/model/node_access.h"
+#include "foundation/model/node_collection.h"
+#include "foundation/model/notifications.h"
+#include "foundation/model/page_data.h"
+#include "foundation/model/preferences.h"
+#include "foundation/model/progress.h"
+#include "foundation/model/teams.h"
+#include "server/account_records.h"
+#include "server/file_records.h"
+
+namespace VostDigital::TavioStudio {
+
+// The last answer of each operation: null at first and after a failure. Read a slot in the
+// operation's callback, as in RuntimeServerManager::appResponse(). A later call puts a new record
+// there and leaves the one that was taken alone.
+class ResponseCache : public AccountRecords, public FileRecords {
+ public:
+  // Names a slot by its own address. What the slot holds belongs to the runtime.
+  template <class Record>
+  struct Slot {
+    std::shared_ptr<Record> operator()() const {
+      return std::static_pointer_cast<Record>(ContentOf(this));
+    }
+  };
+
+  static constexpr Slot<LoginResponseObject> loginResponse{};
+  static constexpr Slot<RegisterResponseObject> registerResponse{};
+  static constexpr Slot<RecoverTokenResponseObject> recoverResponse{};
+  static constexpr Slot<RegisterTuteeResponse> registerTuteeResponse{};
+  static constexpr Slot<PlayerInfoResponseObject> playerInfoResponse{};
+  static constexpr Slot<PingDataResponseObject> pingDataResponse{};
+  static constexpr Slot<AppData> appResponse{};
+  static constexpr Slot<PageData> pageResponse{};
+  static constexpr Slot<AppStatsData> appStatsResponse{};
+  static constexpr Slot<AppStatsData> appStatsTuteeResponse{};
+  static constexpr Slot<NodeCollection> nodesResponse{};
+  static constexpr Slot<PageCollection> pagesResponse{};
+  static constexpr Slot<NodesNotAllowedCollection> nodesNotAllowedResponse{};
+  static constexpr Slot<NodesNotAllowedTuteeCollection> nodesNotAllowedTuteeResponse{};
+  static constexpr Slot<ActivityCollection> postActivityResponse{};
+  static constexpr Slot<ActivityCollection> postActivityTuteeResponse{};
+  static constexpr Slot<ActivityCollection> getActivitiesResponse{};
+  static constexpr Slot<ActivityCollection> getActivitiesTuteeResponse{};
+  static constexpr Slot<ProgressNodeCollection> getProgressNodeResponse{};
+  static constexpr Slot<ProgressNodeCollection> postProgressNodeResponse{};
+  static constexpr Slot<ProgressObjectCollection> getProgressObjectResponse{};
+  static constexpr Slot<ProgressObjectCollection> postProgressObjectResponse{};
+  static constexpr Slot<DownloadPointsCollection> getAppDownloadNodesResponse{};
+  static constexpr Slot<PlayerPrefsData> getPlayerPrefsResponse{};
+  static constexpr Slot<PlayerPrefsData> getPlayerPrefsTuteeResponse{};
+  static constexpr Slot<PlayerPrefsData> postPlayerPrefsResponse{};
+  static constexpr Slot<PlayerPrefsData> postPlayerPrefsTuteeResponse{};
+  static constexpr Slot<AppPrefsData> getAppPrefsResponse{};
+  static constexpr Slot<TuteesResponse> getTutorTuteesResponse{};
+  static constexpr Slot<NotificationData> getNotificationsResponse{};
+  static constexpr Slot<NotificationStatusCollection> postNotificationStatusResponse{};
+  static constexpr Slot<FileUploadResponse> postFileUploadResponse{};
+  static constexpr Slot<TemplatePrefsData> getTemplatePrefsResponse{};
+  static constexpr Slot<PlayerPrefsByNodeData> getPlayerPrefsByNodeResponse{};
+  static constexpr Slot<PlayerPrefsByNodeData> postPlayerPrefsByNodeResponse{};
+  static constexpr Slot<PlayerPrefsByNodeData> getPlayerPrefsTuteeByNodeResponse{};
+  static constexpr Slot<PlayerPrefsByNodeData> postPlayerPrefsTuteeByNodeResponse{};
+  static constexpr Slot<PlayerTeamData> getPlayerTeamsResponse{};
+  static constexpr Slot<PlayerTeamEventsData> getPlayerTeamsEventsResponse{};
+  static constexpr Slot<NodeTagsCollection> getNodesTagsResponse{};
+  static constexpr Slot<I18n> getI18nResponse{};
+
+  // Clears every slot but loginResponse.
+  static void ResetAllResponses();
+  // From now on requests carry this answer's access token.
+  static void SetCachedLoginResponse(std::shared_ptr<LoginResponseObject> response);
+
+ protected:
+  template <class Record>
+  static void Store(const Slot<Record>& slot, std::shared_ptr<Record> record) {
+    ContentOf(&slot) = std::move(record);
+  }
+
+ private:
+  static std::shared_ptr<void>& ContentOf(const void* slot);
+};
+
+}  // namespace VostDigital::TavioStudio
