@@ -59,7 +59,7 @@ void ReadValue(Node node, T& value) {
     if (!node.isObject()) return;
     ObjectReader members(node);
     ForEachField(value, [&members](std::string_view key, auto& field) {
-      if (const std::optional<Node> member = members.Find(key)) ReadValue(*member, field);
+      if (const Node member = members.Find(key)) ReadValue(member, field);
     });
   } else if constexpr (Array<T>) {
     if (!node.isArray()) return;

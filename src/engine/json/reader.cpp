@@ -87,19 +87,22 @@ ObjectReader::ObjectReader(Node object) {
   end_ = std::bit_cast<Position>(members.end());
 }
 
-std::optional<Node> ObjectReader::Find(std::string_view key) {
+Node ObjectReader::Find(std::string_view key) {
   using Iterator = dom::object::iterator;
-  const auto search = [&](Position from, Position to) -> std::optional<Node> {
-    for (auto at = std::bit_cast<Iterator>(from); at != std::bit_cast<Iterator>(to); ++at) {
-      if (!at.key_equals(key)) continue;
-      const Node node = NodeOf(at.value());
-      next_ = std::bit_cast<Position>(++at);
-      return node;
+  const auto begin = std::bit_cast<Iterator>(begin_), end = std::bit_cast<Iterator>(end_);
+  if (begin == end) return Node();
+
+  const auto start = std::bit_cast<Iterator>(next_);
+  Iterator at = start;
+  do {
+    const Iterator member = at;
+    if (++at == end) at = begin;
+    if (member.key_equals(key)) {
+      next_ = std::bit_cast<Position>(at);
+      return NodeOf(member.value());
     }
-    return std::nullopt;
-  };
-  const std::optional<Node> ahead = search(next_, end_);
-  return ahead ? ahead : search(begin_, next_);
+  } while (at != start);
+  return Node();
 }
 
 struct Document::Parsed {

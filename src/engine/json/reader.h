@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,10 +19,12 @@ struct Error : std::runtime_error {
 // compile, stays in one source file.
 using Position = std::array<std::uintptr_t, 2>;
 
-// One value of a Document, good while that lives.
+// One value of a Document, good while that lives, or none.
 class Node {
  public:
-  explicit Node(Position position) : position_(position) {}
+  explicit Node(Position position = {}) : position_(position) {}
+
+  explicit operator bool() const { return position_[0] != 0; }
 
   bool isObject() const;
   bool isArray() const;
@@ -63,7 +64,7 @@ class ObjectReader {
   explicit ObjectReader(Node object);
 
   // Searches on from the last key found, so keys asked for in written order cost one step each.
-  std::optional<Node> Find(std::string_view key);
+  Node Find(std::string_view key);
 
  private:
   Position begin_, end_, next_;

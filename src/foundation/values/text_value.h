@@ -18,9 +18,12 @@ class TextValue {
  public:
   using Base = Family;
 
+  // Public, because every kind inherits them.
+  // NOLINTBEGIN(bugprone-crtp-constructor-accessibility)
   TextValue() = default;
   TextValue(std::string text) : text_(std::move(text)) {}
   TextValue(const char* text) : text_(text) {}
+  // NOLINTEND(bugprone-crtp-constructor-accessibility)
 
   static bool IsNullOrEmpty(const Family& value) { return value.text_.empty(); }
 
