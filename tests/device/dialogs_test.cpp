@@ -94,7 +94,7 @@ TEST_F(DialogsTest, AskGivesTheAnswerToARoutineThatIsStillThere) {
   EXPECT_THAT(pressed, ElementsAre("true", "false"));
 }
 
-TEST_F(DialogsTest, TheButtonsStayOnScreenUnderAWholeErrorPage) {
+TEST_F(DialogsTest, AWholeErrorPageScrollsAndTheButtonsStayOnScreen) {
   std::string page;
   for (int i = 0; i < 300; ++i) page += "<p>Bad gateway</p>\n";
   for (const Vector2 size : {Vector2{412, 892}, Vector2{892, 412}}) {
@@ -106,6 +106,10 @@ TEST_F(DialogsTest, TheButtonsStayOnScreenUnderAWholeErrorPage) {
       const Rect screen = Rect::Between({}, size);
       EXPECT_TRUE(screen.Contains(rect.min()) && screen.Contains(rect.max())) << name;
     }
+    const float top = Find("Title").worldRect().y;
+    Wheel("Texts", -3);
+    Settle();
+    EXPECT_GT(Find("Title").worldRect().y, top);
     Click("First");
     EXPECT_FALSE(IsOpen());
   }
