@@ -112,6 +112,18 @@ TEST_F(ControlsTest, ADropdownListStaysOnScreenAndGoesWithItsControl) {
   EXPECT_EQ(FocusScope::Frontmost(), nullptr);
 }
 
+TEST_F(ControlsTest, TheWheelPassesOverWhatHasNothingToScroll) {
+  Service<Stage>().Resize({412, 500});
+  Find("Content/Body").SetActive(false);
+  auto& page = Find<ScrollRect>("Page");
+  for (const char* under : {"Essay", "Reading"}) {
+    ScrollIntoView(Find(under));
+    const float before = page.verticalNormalizedPosition();
+    Wheel(under, before > 0.5f ? -1 : 1);
+    EXPECT_NE(page.verticalNormalizedPosition(), before) << under;
+  }
+}
+
 class ScrollTest : public EngineTest {
  protected:
   // A view of 200 onto 1200 units, at twice the size.

@@ -90,6 +90,16 @@ TEST_F(InputTest, AButtonIsClickedOnlyByAWholePrimaryPressWhileItIsUsable) {
       {"keys", [&] { PressKey(Key::Enter), PressKey(Key::Space); }, 2},
       {"two fingers",
        [&] { Press("A", By::Touch), Click("B", By::SecondTouch), Release(By::Touch); }, 2},
+      {"within one frame",
+       [&] {
+         const QPointF at(206, 50);
+         QMouseEvent down(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, {});
+         QMouseEvent up(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, {}, {});
+         for (QEvent* event : {&down, &up})
+           QCoreApplication::sendEvent(&Service<Stage>().window(), event);
+         Step();
+       },
+       1},
       {"right button", [&] { Click("A", By::RightButton); }, 0},
       {"released elsewhere", [&] { Press("A"), MoveTo("B"), Release(); }, 0},
       {"cancelled",
@@ -125,6 +135,27 @@ TEST_F(InputTest, AControlShowsItsStateAndThenRests) {
   EXPECT_EQ(tint(), colors.normalColor);
   Find("Screen").AddComponent<CanvasGroup>().setInteractable(false);
   EXPECT_EQ(tint(), colors.disabledColor);
+}
+
+TEST_F(InputTest, AStateCanBeShownByASpriteOrAnAnimation) {
+  Load(R"(
+  - {name: A, rect: {anchors: top, size: 100}, Image: {}, Button: {transition: SpriteSwap}}
+  - name: B
+    rect: {anchors: bottom, size: 100}
+    Image: {}
+    Button: {transition: Animation}
+    Animator: {animations: [{trigger: Pressed, scale: 0.5}]}
+)");
+  const auto pressed = Sprite::Of(std::make_shared<Texture>(1, 1));
+  Find<Button>("A").spriteState.pressedSprite = pressed;
+  Press("A");
+  EXPECT_EQ(Find<Graphic>("A").mainTexture(), pressed->texture);
+  Release();
+  EXPECT_EQ(Find<Graphic>("A").mainTexture(), nullptr);
+
+  Press("B");
+  Settle();
+  EXPECT_EQ(Find("B").localScale(), (Vector2{0.5f, 0.5f}));
 }
 
 TEST_F(InputTest, TabVisitsWhatCanBeUsedAndIsNotCovered) {

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "engine/core/runtime.h"
+#include "engine/graphics/mask.h"
 #include "engine/graphics/qt_color.h"
 #include "engine/graphics/stage.h"
 #include "engine/reflection/scene_value.h"
@@ -14,9 +15,10 @@ namespace {
 constexpr char kRingQml[] = R"(import QtQuick
 Rectangle {
   property color ink
-  anchors { fill: parent; margins: -4 }
+  property real outset
+  anchors { fill: parent; margins: -outset }
   border { color: ink; width: 2 }
-  color: "transparent"; radius: 14; z: 1e9
+  color: "transparent"; radius: outset > 0 ? 14 : 6; z: 1e9
 })";
 
 Color ThemeFocusColor() {
@@ -26,6 +28,16 @@ Color ThemeFocusColor() {
     ReadSceneValue(*focus, color);
   }
   return color;
+}
+
+// Around the object, or just inside one that reaches the side of a mask, as the row of a list does.
+float OutsetFor(const SceneObject& object) {
+  constexpr float kAround = 4, kInside = -1;
+  const auto* mask = object.GetComponentInParent<Mask>();
+  if (!mask) return kAround;
+  const Rect inner = object.worldRect(), outer = mask->sceneObject().worldRect();
+  const float room = std::min(inner.x - outer.x, outer.max().x - inner.max().x);
+  return room < kAround * object.lossyScale().x ? kInside : kAround;
 }
 
 }  // namespace
@@ -40,6 +52,7 @@ void FocusRing::Surround(SceneObject* object) {
     item_ = stage.CreateItem(kRingQml, {{QStringLiteral("ink"), ToQColor(ThemeFocusColor())}});
   }
   if (item_) item_->setParentItem(object ? stage.ItemOf(*object) : nullptr);
+  if (object) item_->setProperty("outset", OutsetFor(*object));
 }
 
 }  // namespace VostDigital
