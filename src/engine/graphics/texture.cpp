@@ -143,7 +143,8 @@ Rect Sprite::uvRect() const {
 void ReadSceneValue(const SceneNode& node, std::shared_ptr<Texture>& value) {
   if (node.isNull()) return;
   std::weak_ptr<Texture>& known = Service<ScenePictures>()[node.AsScalar()];
-  if ((value = known.lock())) return;
+  value = known.lock();
+  if (value) return;
 
   value = Texture::Decode(Service<SceneLibrary>().ReadFile(node.text).value_or(""));
   if (!value) node.Fail(fmt::format("there is no picture \"{}\"", node.text));
