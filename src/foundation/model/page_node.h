@@ -12,7 +12,7 @@
 namespace VostDigital::TavioStudio {
 
 // What starting an activity does with an attempt that is still running.
-enum class ActivityBehaviour : std::uint32_t {
+enum class RunningAttemptBehaviour : std::uint32_t {
   DEFAULT,
   FINISHATTEMPT,
   RESETATTEMPT,
@@ -39,7 +39,7 @@ struct PageNodeSettings {
   float activityWeightSum = 0;
   // The activities that make up the node's grade, as "id:weight,id:weight".
   std::string activityNodes;
-  ActivityBehaviour activityBehaviour = ActivityBehaviour::FINISHATTEMPT;
+  RunningAttemptBehaviour activityBehaviour = RunningAttemptBehaviour::FINISHATTEMPT;
   ActivityStartBehaviour activityStartBehaviour = ActivityStartBehaviour::FULLREDO;
   ActivityReviewBehaviour activityReviewBehaviour = ActivityReviewBehaviour::FULLREVIEW;
   ActivityFinishBehaviour activityFinishBehaviour = ActivityFinishBehaviour::SEND_NONE;

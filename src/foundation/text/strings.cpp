@@ -70,4 +70,20 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 std::string ToUpperInvariant(std::string_view text) { return MapCharacters(text, u_toupper); }
 std::string ToLowerInvariant(std::string_view text) { return MapCharacters(text, u_tolower); }
 
+std::string ReplaceNonPrintingUnits(std::string_view text) {
+  constexpr std::string_view kReplacement = "\uFFFD";
+  std::string result;
+  while (!text.empty()) {
+    const char* begin = text.data();
+    if (const UChar32 character = TakeCharacter(text); character > 0xFFFF) {
+      result.append(kReplacement).append(kReplacement);
+    } else if (character < 0 || (U_GET_GC_MASK(character) & U_GC_C_MASK) != 0) {
+      result.append(kReplacement);
+    } else {
+      result.append(begin, text.data());
+    }
+  }
+  return result;
+}
+
 }  // namespace VostDigital::TavioStudio

@@ -23,4 +23,8 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
 
+// Puts U+FFFD for each UTF-16 unit of Unicode's category C (control, format, surrogate, private
+// use, unassigned). So a line break or a stray byte gives one, and any character above U+FFFF two.
+std::string ReplaceNonPrintingUnits(std::string_view text);
+
 }  // namespace VostDigital::TavioStudio
