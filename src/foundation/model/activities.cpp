@@ -12,6 +12,13 @@ TimeSpan ActivityAnswer::timeLeft() const {
   return dateLimiteAsDateTime().ToUniversalTime() - DateTime::UtcNow();
 }
 
+std::shared_ptr<ActivityItemAnswer> ActivityAnswer::FindItemAnswer(std::uint64_t pageId) const {
+  for (const auto& item : activityItemAnswers) {
+    if (item->pageData.id == pageId) return item;
+  }
+  return nullptr;
+}
+
 void ActivityCollection::SettleKinds() {
   for (const auto& attempt : collection) {
     for (const auto& item : attempt->activityItemAnswers) {

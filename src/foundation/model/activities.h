@@ -67,7 +67,6 @@ struct ActivityItemAnswer {
   // The template page's own state.
   std::string gameData;
   std::string answer, lang;
-  // Exactly 1 is a right answer.
   float grade = 0;
   float elapsedTime = 0;
   std::vector<ActivityItemAnswerFileData> files;
@@ -77,6 +76,7 @@ struct ActivityItemAnswer {
 
   ItemAnswerKind kind() const { return ServerClass.Find(class_).value_or(ItemAnswerKind::Plain); }
   void setKind(ItemAnswerKind kind) { class_ = ServerClass[kind]; }
+  bool isRight() const { return grade == 1; }
 
   JSON_FIELDS(class_, pageData, id, gameData, answer, lang, grade, elapsedTime, files, dateCreated,
               startLocalDate, localDate)
@@ -111,6 +111,8 @@ struct ActivityAnswer {
   bool isCountdown() const { return dateLimit != ExtensionUtils::kZeroDateText; }
   // Negative once the limit has passed.
   TimeSpan timeLeft() const;
+  // Null when that page has no answer.
+  std::shared_ptr<ActivityItemAnswer> FindItemAnswer(std::uint64_t pageId) const;
 
   JSON_FIELDS(app, pageNode, attempt, username, tutorUsername, status, finishedStatus, grade,
               totalTime, activityItemAnswers, dirty, showWarning, dateLimit, startLocalDate,
