@@ -109,6 +109,7 @@ struct ActivityAnswer {
     return grade >= (appData ? appData->passingGrade : 0);
   }
   bool isCountdown() const { return dateLimit != ExtensionUtils::kZeroDateText; }
+  bool isOver() const { return status > ActivityStatus::TIMEUP; }
   // Negative once the limit has passed.
   TimeSpan timeLeft() const;
   // Null when that page has no answer.
