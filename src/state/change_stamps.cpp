@@ -12,17 +12,23 @@ struct ActiveLearner {
   std::string username, language;
 };
 
-std::string KeyOf(const Stamp& stamp) {
+std::string KeyOf(const Stamp& stamp, const std::string& username) {
   const std::string key = "VostDigital.TavioStudio.AppStatsData." + std::string(stamp.name);
-  return stamp.perUser ? key + '.' + activeUsername() : key;
+  return stamp.perUser ? key + '.' + username : key;
 }
 
 }  // namespace
 
-std::string Stamp::Get() const { return Service<Settings>().GetString(KeyOf(*this)); }
+std::string Stamp::Get() const { return GetFor(activeUsername()); }
 
-void Stamp::Set(std::string stamp) const {
-  Service<Settings>().SetString(KeyOf(*this), std::move(stamp));
+void Stamp::Set(std::string stamp) const { SetFor(activeUsername(), std::move(stamp)); }
+
+std::string Stamp::GetFor(const std::string& username) const {
+  return Service<Settings>().GetString(KeyOf(*this, username));
+}
+
+void Stamp::SetFor(const std::string& username, std::string stamp) const {
+  Service<Settings>().SetString(KeyOf(*this, username), std::move(stamp));
 }
 
 std::string& activeUsername() { return Service<ActiveLearner>().username; }

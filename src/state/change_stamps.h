@@ -15,6 +15,9 @@ struct Stamp {
   // Empty when none is stored, which differs from every stamp of the server.
   std::string Get() const;
   void Set(std::string stamp) const;
+  // The same for that user, whoever is active.
+  std::string GetFor(const std::string& username) const;
+  void SetFor(const std::string& username, std::string stamp) const;
 };
 
 inline constexpr Stamp currentContent{"currentContent"};

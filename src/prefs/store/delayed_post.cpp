@@ -1,0 +1,53 @@
+#include "prefs/store/delayed_post.h"
+
+#include <utility>
+
+namespace VostDigital::TavioStudio {
+
+DelayedPost::DelayedPost(StoreEngine& engine, std::string subject, double delaySeconds, Post post)
+    : engine_(engine),
+      subject_(std::move(subject)),
+      delaySeconds_(delaySeconds),
+      post_(std::move(post)) {}
+
+Routine DelayedPost::WaitUntilIdle() const {
+  while (isPosting()) co_await RoutineHandle(inFlight_);
+}
+
+RoutineHandle DelayedPost::Delayed() {
+  if (!HasController()) return {};
+  if (!isWaitingForPost()) wait_ = engine_.StartRoutine(Wait());
+  return wait_;
+}
+
+RoutineHandle DelayedPost::Now() {
+  if (isPosting()) {
+    Delayed();
+    return {};
+  }
+  wait_.Stop();
+  return Start();
+}
+
+RoutineHandle DelayedPost::Start() {
+  if (!HasController() || isPosting() || !engine_.owner().isSignedIn()) return {};
+  const RoutineHandle post = post_();
+  if (post) inFlight_ = engine_.Own(post);
+  return post;
+}
+
+bool DelayedPost::HasController() const {
+  if (AppState::instance()) return true;
+  Log::Error("Will not post dirty {} because AppController is null.", subject_);
+  return false;
+}
+
+Routine DelayedPost::Wait() {
+  co_await WaitForSeconds(delaySeconds_);
+  co_await WaitUntilIdle();
+  // This post takes what is dirty now, so a later change needs a wait of its own.
+  wait_ = {};
+  co_await Start();
+}
+
+}  // namespace VostDigital::TavioStudio

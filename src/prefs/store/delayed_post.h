@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "prefs/store/store_engine.h"
+
+namespace VostDigital::TavioStudio {
+
+// When a store posts: at most one wait and one post at a time, and no request for a post is lost.
+// It is a member of its engine, whose StopRoutines ends both.
+class DelayedPost {
+ public:
+  // Starts a post of what is dirty, or gives none. It is not called unless the owner is signed in.
+  using Post = std::function<RoutineHandle()>;
+
+  // `subject` is for the log: "Will not post dirty SUBJECT because AppController is null."
+  DelayedPost(StoreEngine& engine, std::string subject, double delaySeconds, Post post);
+
+  bool isWaitingForPost() const { return wait_.isRunning(); }
+  bool isPosting() const { return inFlight_.isRunning(); }
+  // Ends when no post is under way, which may be at once.
+  Routine WaitUntilIdle() const;
+
+  // Posts after the delay, unless a wait is running already. The routine ends with that post.
+  RoutineHandle Delayed();
+  // Posts in place of the wait. During another post it gives none and does as Delayed.
+  RoutineHandle Now();
+  // Posts and leaves the wait alone. None during another post.
+  RoutineHandle Start();
+
+ private:
+  bool HasController() const;
+  Routine Wait();
+
+  StoreEngine& engine_;
+  std::string subject_;
+  double delaySeconds_;
+  Post post_;
+  RoutineHandle wait_, inFlight_;
+};
+
+}  // namespace VostDigital::TavioStudio

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "prefs/store/delayed_post.h"
+#include "prefs/store/synced_collection.h"
+
+namespace VostDigital::TavioStudio {
+
+// Where an owner's stamp and the server's answers for it are kept.
+template <class Record>
+struct StoreSlots {
+  ChangeStamps::Stamp stamp;
+  const ResponseCache::Slot<Record>& fetched;
+  const ResponseCache::Slot<Record>& posted;
+};
+
+// A SyncedCollection whose post is a single request. It is a member of its engine. Its rules add:
+//
+//   kFileName, kDelaySeconds
+//   kSubject (see DelayedPost), kPostAction (see StoreEngine::MayAct)
+//   static StoreSlots<Record> SlotsOf(const StoreOwner&);
+//   static RoutineHandle Get(const StoreOwner&, ErrorCallback);
+//   static RoutineHandle Post(const StoreOwner&, const Record& body, StatusCallback);
+template <class Rules>
+class PostedCollection : public SyncedCollection<Rules> {
+ public:
+  using Record = Rules::Record;
+
+  explicit PostedCollection(StoreEngine& engine)
+      : SyncedCollection<Rules>(engine.owner(), Rules::kFileName,
+                                Rules::SlotsOf(engine.owner()).stamp),
+        post(engine, Rules::kSubject, Rules::kDelaySeconds, [this] { return PostUnsent(); }),
+        engine_(engine) {}
+
+  DelayedPost post;
+
+  // After a deletion: asks the server again, and has what was kept posted in its time.
+  void Refetch() {
+    if (!engine_.mayRefetch()) return;
+    const StoreOwner& owner = engine_.owner();
+    engine_.Own(Rules::Get(owner, this->Reinstalling(Rules::SlotsOf(owner).fetched)));
+    if (this->IsDirty()) post.Delayed();
+  }
+
+ private:
+  RoutineHandle PostUnsent() {
+    if (!engine_.MayAct(Rules::kPostAction)) return {};
+    const Record body = this->Unsent();
+    if (body.collection.empty()) return {};
+    return Rules::Post(
+        engine_.owner(), body,
+        [this, sent = this->Snapshot(body)](std::int64_t status, const std::string& error) {
+          if (!error.empty()) return Log::Error("{}", error);
+          const std::shared_ptr<Record> answer = Rules::SlotsOf(engine_.owner()).posted();
+          if (answer && this->Confirm(sent, *answer, status)) post.Delayed();
+        });
+  }
+
+  StoreEngine& engine_;
+};
+
+}  // namespace VostDigital::TavioStudio

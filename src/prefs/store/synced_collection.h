@@ -1,0 +1,214 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/extensions/dates.h"
+#include "foundation/text/strings.h"
+#include "prefs/store/store_file.h"
+#include "prefs/store/store_owner.h"
+#include "server/request_frame.h"
+
+namespace VostDigital::TavioStudio {
+
+// A stored `collection` of items with a `dirty` flag, and the rules by which the server's answers
+// enter it without costing the learner any work. The items are records or shared pointers to them.
+//
+//   struct Rules {
+//     using Record = ...;
+//     static constexpr auto kStamp = &Record::lastChange;
+//     // Which item this is. Keys are values with an order.
+//     static auto Key(const Item&);
+//     // Which local item a post's answer item replaces.
+//     static auto AnswerKey(const Item&);
+//     // An answer item replaces all that it matches, and is taken even when it matches none.
+//     static constexpr bool kAnswerCollapses = false;
+//   };
+//
+// The owner's change stamp says that the file is a whole copy of what the server held then. So it
+// is cleared whenever the file is not, and a post only moves a stamp that is there.
+template <class Rules>
+class SyncedCollection {
+ public:
+  using Record = Rules::Record;
+  using Items = decltype(Record::collection);
+  // The items of a post, as they stood when it left.
+  using Sent = std::multiset<std::string>;
+
+  SyncedCollection(StoreOwner owner, std::string_view fileName, ChangeStamps::Stamp stamp)
+      : owner_(std::move(owner)),
+        stamp_(stamp),
+        file_(owner_.PathOf(fileName),
+              [this](Record& stored, const Record& local) { Overlay(stored, local, {}); }) {
+    file_.onMissing = [this] { owner_.SetStamp(stamp_, {}); };
+  }
+  SyncedCollection(const SyncedCollection&) = delete;
+  SyncedCollection& operator=(const SyncedCollection&) = delete;
+
+  StoreFile<Record>& file() { return file_; }
+  const StoreFile<Record>& file() const { return file_; }
+  Items& items() { return file_.data().collection; }
+  const Items& items() const { return file_.data().collection; }
+
+  bool IsDirty() const { return std::ranges::any_of(items(), IsUnsent); }
+  bool hasUnsavedWork() const { return file_.isUnsaved() && IsDirty(); }
+
+  // The body of a post.
+  Record Unsent() const {
+    Record body;
+    std::ranges::copy_if(items(), std::back_inserter(body.collection), IsUnsent);
+    return body;
+  }
+
+  static Sent Snapshot(const Record& body) {
+    Sent sent;
+    for (const Element& item : body.collection) sent.insert(Json::Write(Plain(item)));
+    return sent;
+  }
+
+  // Takes in the answer to a post, saves, and moves the stamp. An item that was changed or added
+  // since stays as it is, and the result tells whether there is one.
+  bool Confirm(Sent sent, const Record& answer, std::int64_t status) {
+    const bool hasNewer = Merge(std::move(sent), answer);
+    if (file_.Save() && status == 200 && StampOf(answer) != DateTime() &&
+        !owner_.GetStamp(stamp_).empty()) {
+      owner_.SetStamp(stamp_, answer.*Rules::kStamp);
+    }
+    return hasNewer;
+  }
+
+  // Puts a fetched collection under the unsent items, and under those that the server confirmed
+  // after it had made that collection. True when it was saved: only then may a stamp be stored.
+  bool Install(Record fetched, bool serialize) {
+    const DateTime madeAt = StampOf(fetched);
+    if (madeAt == DateTime()) confirmedAt_.clear();
+    Overlay(fetched, file_.data(), madeAt);
+    file_.data() = std::move(fetched);
+    const bool wasRead = file_.isRead();
+    return serialize && file_.Save() && wasRead;
+  }
+
+  void DeleteAll() {
+    GiveUpCopy();
+    file_.Delete();
+  }
+
+  void DeleteConfirmed() {
+    GiveUpCopy();
+    file_.Trim([](Record& record) {
+      record.*Rules::kStamp = ExtensionUtils::kZeroDateText;
+      std::erase_if(record.collection, [](const Element& item) { return !IsUnsent(item); });
+      return !record.collection.empty();
+    });
+  }
+
+  // For the fetch that follows a deletion. The copy is whole again, so its stamp comes back.
+  void Reinstall(Record fetched) {
+    if (Install(std::move(fetched), true)) owner_.SetStamp(stamp_, std::exchange(formerStamp_, {}));
+  }
+
+  // The callback of such a fetch.
+  RequestFrame::ErrorCallback Reinstalling(const ResponseCache::Slot<Record>& slot) {
+    return [this, &slot](const std::string& error) {
+      if (!IsBlank(error)) return Log::Error("{}", error);
+      if (const std::shared_ptr<Record> fetched = slot()) Reinstall(*fetched);
+    };
+  }
+
+ private:
+  using Element = Items::value_type;
+
+  template <class Item>
+  static const Item& Plain(const Item& item) {
+    return item;
+  }
+  template <class Item>
+  static const Item& Plain(const std::shared_ptr<Item>& item) {
+    return *item;
+  }
+
+  using Key = decltype(Rules::Key(Plain(std::declval<Element>())));
+  using AnswerKey = decltype(Rules::AnswerKey(Plain(std::declval<Element>())));
+
+  static bool IsUnsent(const Element& item) { return Plain(item).dirty; }
+  static DateTime StampOf(const Record& record) {
+    return ExtensionUtils::ParseUtcDate(record.*Rules::kStamp);
+  }
+
+  void GiveUpCopy() {
+    confirmedAt_.clear();
+    if (!LocalCopy::IsKept()) return;
+    formerStamp_ = owner_.GetStamp(stamp_);
+    owner_.SetStamp(stamp_, {});
+  }
+
+  void Overlay(Record& base, const Record& local, DateTime baseMadeAt) const {
+    Items kept;
+    std::set<Key> keys;
+    for (const Element& item : local.collection) {
+      Key key = Rules::Key(Plain(item));
+      const auto confirmed = confirmedAt_.find(key);
+      if (IsUnsent(item) || (confirmed != confirmedAt_.end() && confirmed->second > baseMadeAt)) {
+        kept.push_back(item);
+        keys.insert(std::move(key));
+      }
+    }
+    std::erase_if(base.collection,
+                  [&keys](const Element& item) { return keys.contains(Rules::Key(Plain(item))); });
+    std::ranges::move(kept, std::back_inserter(base.collection));
+  }
+
+  bool Merge(Sent sent, const Record& answer) {
+    Items& list = items();
+    // The places of the items that the answer may replace, in list order.
+    std::multimap<AnswerKey, std::size_t> open;
+    bool hasNewer = false;
+    for (std::size_t place = 0; place < list.size(); ++place) {
+      if (IsUnsent(list[place]) && !sent.extract(Json::Write(Plain(list[place])))) {
+        hasNewer = true;
+      } else {
+        open.emplace(Rules::AnswerKey(Plain(list[place])), place);
+      }
+    }
+
+    const DateTime answeredAt = StampOf(answer);
+    std::vector<bool> replaced(list.size() + answer.collection.size());
+    for (const Element& item : answer.collection) {
+      const AnswerKey key = Rules::AnswerKey(Plain(item));
+      auto [first, last] = open.equal_range(key);
+      if constexpr (!Rules::kAnswerCollapses) {
+        if (first == last) continue;
+        last = std::next(first);
+      }
+      for (auto match = first; match != last; ++match) replaced[match->second] = true;
+      open.erase(first, last);
+      open.emplace(key, list.size());
+      list.push_back(item);
+      confirmedAt_[Rules::Key(Plain(item))] = answeredAt;
+    }
+
+    Items merged;
+    for (std::size_t place = 0; place < list.size(); ++place) {
+      if (!replaced[place]) merged.push_back(std::move(list[place]));
+    }
+    list = std::move(merged);
+    return hasNewer;
+  }
+
+  StoreOwner owner_;
+  ChangeStamps::Stamp stamp_;
+  StoreFile<Record> file_;
+  // By the server's stamps.
+  std::map<Key, DateTime> confirmedAt_;
+  std::string formerStamp_;
+};
+
+}  // namespace VostDigital::TavioStudio
