@@ -5,7 +5,10 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "devserver/internal/accounts.h"
 #include "devserver/internal/listener.h"

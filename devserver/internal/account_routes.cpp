@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/format.h>
+
 #include "devserver/internal/accounts.h"
 #include "devserver/internal/routes.h"
 #include "devserver/internal/text.h"

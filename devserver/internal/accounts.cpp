@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/internal/text.h"
 
 namespace VostDigital::Dev {

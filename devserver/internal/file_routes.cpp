@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "devserver/internal/accounts.h"
 #include "devserver/internal/routes.h"
 
@@ -28,7 +30,7 @@ constexpr auto kFileTypes = std::to_array<FileType>({
 
 // The document's name is the hash, with or without an extension.
 std::optional<std::string> FindFile(const Documents& documents, const std::string& hash) {
-  const std::string bare = std::string(kFiles) + hash;
+  std::string bare = std::string(kFiles) + hash;
   if (documents.Find(bare)) return bare;
   const auto names = documents.Names(bare + '.');
   if (hash.empty() || names.empty()) return std::nullopt;

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <list>
+#include <span>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>

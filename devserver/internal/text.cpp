@@ -3,7 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#define ZLIB_CONST
 #include <zlib.h>
 
 namespace VostDigital::Dev {

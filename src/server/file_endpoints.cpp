@@ -118,8 +118,8 @@ RoutineHandle FileEndpoints::DeletePlayerPicture(Component& owner, StatusCallbac
 Routine FileEndpoints::DownloadFileCoroutine(Component* owner, Transfer transfer,
                                              TransferCallback progress, DownloadCallback done) {
   const Call call{"DownloadFile", std::move(transfer)};
-  const auto report = [&] {
-    if (progress) progress(*call.transfer);
+  const auto report = [progress, &transfer = *call.transfer] {
+    if (progress) progress(transfer);
   };
   co_await Follow(owner, EndOf(*call.transfer), report, [] { return 1.0f; });
 
@@ -135,7 +135,7 @@ Routine FileEndpoints::DownloadInBackgroundCoroutine(Component* owner, std::stri
   Files& files = Service<Files>();
   const std::string fullPath = IOUtils::CombinePaths({files.folders().data, filePath});
   const auto download = Service<Downloader>().Start(url, fullPath);
-  const auto report = [&] {
+  const auto report = [progress, download] {
     if (progress) progress(download->progress());
   };
   co_await Follow(owner, EndOf(*download), report, [] { return Random::Range(0.5f, 1.5f); });
