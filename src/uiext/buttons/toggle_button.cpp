@@ -4,7 +4,7 @@
 
 #include "engine/graphics/image.h"
 #include "engine/reflection/reflect.h"
-#include "uiext/internal/graphics.h"
+#include "uiext/internal/object_helpers.h"
 
 namespace VostDigital::Libs::UIExtensions {
 

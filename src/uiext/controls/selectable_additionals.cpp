@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/reflection/reflect.h"
-#include "uiext/internal/graphics.h"
+#include "uiext/internal/object_helpers.h"
 
 namespace VostDigital::Libs::UIExtensions {
 

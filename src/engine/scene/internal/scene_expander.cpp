@@ -66,6 +66,11 @@ void Override(SceneNode& object, SceneNode over) {
   if (!over.AsMap().empty()) Merge(object, std::move(over));
 }
 
+bool IsLeftOut(const SceneNode& object) {
+  const SceneNode* when = object.Find("when");
+  return when && when->items.empty() && (when->text.empty() || when->text == "false");
+}
+
 class Expander {
  public:
   explicit Expander(SceneLibrary& library) : library_(library) {}
@@ -145,8 +150,10 @@ class Expander {
     object.AsMap();
     if (SceneNode* children = object.Find("children")) {
       children->AsList();
+      std::erase_if(children->items, IsLeftOut);
       for (SceneNode& child : children->items) WriteOutWidgets(child);
     }
+    Take(object, "when");
     const auto use = Take(object, "use");
     if (!use) return;
 

@@ -1,4 +1,4 @@
-#include "uiext/internal/graphics.h"
+#include "uiext/internal/object_helpers.h"
 
 #include <algorithm>
 
@@ -18,6 +18,12 @@ bool CollidersAllow(const SceneObject& object, Vector2 screenPoint) {
   const auto colliders = object.GetComponents<Collider2D>();
   return colliders.empty() || !object.WorldToLocal(screenPoint) ||
          std::ranges::any_of(colliders, [&](auto* c) { return c->OverlapPoint(screenPoint); });
+}
+
+void CenterInParent(SceneObject& object) {
+  object.setPlacement({.sizeDelta = object.size(),
+                       .localScale = object.localScale(),
+                       .localRotation = object.localRotation()});
 }
 
 }  // namespace VostDigital::Libs::UIExtensions
