@@ -38,7 +38,8 @@ void ZipArchive::Read(const ZipEntry& entry,
   std::uint64_t total = 0;
   while (const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size())) {
     if (count < 0) throw IOError(zip_file_strerror(file.get()));
-    if ((total += count) > entry.size) throw IOError("An entry is larger than it says.");
+    total += count;
+    if (total > entry.size) throw IOError("An entry is larger than it says.");
     take({buffer.data(), static_cast<std::size_t>(count)});
   }
 }

@@ -42,7 +42,7 @@ PLAIN_TAVIO_CONTROL(TavioStateButton, UI::StateButton, "Tavio UI/Tavio State But
 PLAIN_TAVIO_CONTROL(TavioSwipeButton, UI::SwipeButton, "Tavio UI/Tavio Swipe Button")
 PLAIN_TAVIO_CONTROL(TavioLongPressButton, UI::LongPressButton, "Tavio UI/Tavio Long Press Button")
 PLAIN_TAVIO_CONTROL(TavioRepeatButton, UI::RepeatButton, "Tavio UI/Tavio Repeat Button")
-PLAIN_TAVIO_CONTROL(TavioDragButton, UI::DragButton, "")
+PLAIN_TAVIO_CONTROL(TavioDragButton, UI::DragButton, {})
 PLAIN_TAVIO_CONTROL(TavioMaterialIcon, IconGlyph, "Tavio UI/Tavio Material Icon")
 
 #undef PLAIN_TAVIO_CONTROL
