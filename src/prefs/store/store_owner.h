@@ -19,6 +19,8 @@ struct StoreOwner {
   static StoreOwner Tutee();
   // Any player of the current app.
   static StoreOwner Member(std::string username);
+  // The current app itself, whoever is signed in.
+  static StoreOwner App() { return Member({}); }
 
   // Requests may be made for it: they would carry its own token, or its tutor's.
   bool isSignedIn() const;
