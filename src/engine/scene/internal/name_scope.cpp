@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/runtime.h"
+#include "engine/scene/scene_manager.h"
+
 namespace VostDigital {
 namespace {
 
@@ -88,7 +91,12 @@ SceneObject* NameScope::FindNearest(std::string_view name, const SceneNode& at) 
     searched = scope;
     if (std::ranges::find(tops_, scope) != tops_.end()) break;
   }
-  return FindShallowest(tops_, name, searched, at);
+  if (SceneObject* found = FindShallowest(tops_, name, searched, at)) return found;
+
+  for (SceneObject* root : Service<SceneManager>().roots()) {
+    if (!root->isInActiveScene() && root->name() == name) return root;
+  }
+  return nullptr;
 }
 
 SceneListener NameScope::ReadListener(const SceneNode& node, const Member& event) const {

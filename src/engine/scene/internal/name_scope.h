@@ -12,7 +12,8 @@ namespace VostDigital {
 // first below the object itself, then below its parent, and so on.
 class NameScope final : public SceneReferences {
  public:
-  // `tops` are the file's top objects; nothing outside them is seen.
+  // `tops` are the file's top objects; outside them, only the top objects that survive scene loads
+  // are seen.
   NameScope(SceneObject& from, const std::vector<SceneObject*>& tops) : from_(from), tops_(tops) {}
 
   Object* Resolve(const SceneNode& node, const TypeInfo& type) const override;
