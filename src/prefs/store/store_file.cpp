@@ -54,6 +54,7 @@ bool StoreFileBase::Write(std::string_view text) {
   const Status written = Service<Files>().Write(path_, text);
   if (!written) Log::Error("Could not save {}. {}", NameForLog(path_), written.error);
   unsaved_ = !written;
+  if (written) known_ = true;
   return !unsaved_;
 }
 
