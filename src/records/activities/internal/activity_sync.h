@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/activities/internal/activity_store.h"
+
+namespace VostDigital::TavioStudio {
+
+// Takes a store's dirty attempts to the server, their attachments first, and warns the learner when
+// that fails near a date limit. It is a member of the store's engine.
+class ActivitySync {
+ public:
+  explicit ActivitySync(ActivityStore& store);
+
+  DelayedPost post;
+
+  // Both stop the engine's routines, and give the fetch that `triggerUpdate` starts.
+  RoutineHandle DeleteAll(bool triggerUpdate);
+  RoutineHandle DeleteConfirmed(bool triggerUpdate);
+
+  // Posts again when the minutes have passed.
+  RoutineHandle ScheduleNoConnectionMessage(float minutesToWait);
+
+ private:
+  using AttemptKey = ActivityRules::AttemptKey;
+  struct Attachment {
+    AttemptKey attempt;
+    std::uint64_t pageId = 0;
+    ActivityItemAnswerFileData file;
+  };
+
+  RoutineHandle Refetch();
+  ActivityStore::Attempt Find(AttemptKey key) const;
+
+  Routine PostDirtyActivityItemsCoroutine();
+  std::vector<Attachment> WaitingAttachments();
+  RoutineHandle UploadFile(const Attachment& attachment);
+  void ReplaceByFileTag(const Attachment& attachment, const FileRecords::FileUploadResponse& stored);
+  Task<bool> Post(ActivityCollection body);
+
+  void WarnOfFailedPost(const ActivityCollection& posted);
+  void SetShowWarning(AttemptKey key, bool showWarning);
+  Routine ScheduleNoConnectionMessageCoroutine(float minutesToWait);
+
+  ActivityStore& store_;
+};
+
+}  // namespace VostDigital::TavioStudio

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "prefs/store/delayed_post.h"
+#include "prefs/store/store_file.h"
+#include "records/messenger/internal/messenger_rules.h"
+
+namespace VostDigital::TavioStudio {
+
+// They outlive the engines, so that a screen keeps listening whoever signs in.
+struct MessengerEvents {
+  Event<> OnMessengerUpdated, OnNetworkErrorOccurred;
+};
+
+// One player's threads, their file, and the fetch and the post that keep them in step.
+//
+// The two take turns. A fetch waits for a whole post, but a post only for a fetch's request, which
+// waits for nothing. So they cannot wait for each other.
+class MessengerEngine final : public StoreEngine {
+ public:
+  explicit MessengerEngine(StoreOwner owner);
+
+  StoreFile<MessengerData> file;
+  DelayedPost post;
+
+  MessengerRules::Threads& threads() { return file.data().threads; }
+  // Null when there is none. A load or an answer may put another record in its place.
+  std::shared_ptr<ThreadData> GetThread(const std::string& guid) const;
+  bool IsDirty() const;
+  bool hasUnsavedWork() const override;
+  bool isGettingData() const { return fetch_.isRunning(); }
+
+  // Fetches, then posts what is dirty. None during another fetch.
+  RoutineHandle Update();
+  void DeleteAll(bool triggerUpdate);
+  void DeleteConfirmed(bool triggerUpdate);
+
+ private:
+  Routine UpdateCoroutine();
+  Routine Fetch();
+  void TakeFetched(const MessengerRules::Threads& fetched, bool isFromStart);
+  void setLacksHistory(bool lacksHistory);
+
+  Routine PostDirtyMessagesCorountine();
+  // The last two give none when they have nothing to send.
+  RoutineHandle CreateOnServer(const std::string& threadGuid);
+  RoutineHandle PostNewMessages(const std::string& threadGuid);
+  RoutineHandle PostStatuses(const std::string& threadGuid);
+  // A request's callback that has `merge` work the answer into that thread.
+  template <class Merge>
+  auto Merging(const std::string& threadGuid, Merge merge);
+
+  RoutineHandle fetch_, fetchRequest_;
+  // Unsent messages were kept when the rest was deleted. Their ids would hide the older messages
+  // from a fetch, so the next one starts from the beginning.
+  bool lacksHistory_;
+  bool postHasChanged_ = false;
+};
+
+using MessengerSlot = EngineSlot<MessengerEngine>;
+
+}  // namespace VostDigital::TavioStudio

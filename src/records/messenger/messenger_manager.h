@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "foundation/model/messenger.h"
+
+namespace VostDigital::TavioStudio {
+
+// The signed-in player's conversations. A message is saved at once and posted a second later.
+// docs/stores.md has the rules that all stores share.
+//
+// A load or an answer of the server puts new records in the place of the old: keep guids.
+struct MessengerManager {
+  using MessageStatus = TavioStudio::MessageStatus;
+  using Thread = std::shared_ptr<ThreadData>;
+  using Message = std::shared_ptr<MessageData>;
+  using Text = const std::string&;
+  // Any callback may be empty. This one is called when the gallery's picker opens.
+  using GrantedCallback = std::function<void()>;
+  using DoneCallback = std::function<void(bool isSent)>;
+  // The hash is empty when nothing was uploaded.
+  using UploadCallback = std::function<void(Text name, Text mimeType, Text hash)>;
+
+  // A fetch or a post has changed the store.
+  static Event<>& OnMessengerUpdated();
+  static Event<>& OnNetworkErrorOccurred();
+
+  // --- The store.
+
+  static std::string GetMessengerFilePath();
+  static MessengerData& threadCollection();
+  static bool Serialize();
+  static bool Deserialize();
+  static void DeleteAll(bool triggerUpdate);
+  // The same, except that what is unsent stays in its owner's file.
+  static void DeleteConfirmed(bool triggerUpdate);
+
+  // An empty guid is made up, and a known one gives its thread. A thread reaches the server with
+  // its first message.
+  static Thread CreateThread(Text guid, Text name);
+  static Thread CreateThread(Text guid, Text name, std::vector<std::string> participantsUsernames);
+  static Thread CreateThread(Thread newThread);
+  // Null, after an error, when there is no such thread. See ReplaceNonPrintingUnits for the body.
+  static Message CreateMessage(Text threadGuid, Text body);
+  static Message CreateMessage(Text threadGuid, MessageAttachmentData attachment);
+  static Message CreateMessage(Text threadGuid, Message newMessage);
+  // Only raises a status, and never that of an own message.
+  static void UpdateMessageStatus(Text threadGuid, Text messageGuid, MessageStatus newStatus,
+                                  bool serialize);
+
+  // What is not there gives null, none, the position -1 or the count 0.
+  static Thread GetThread(Text threadGuid);
+  static int FindThread(Text threadGuid);
+  static Message GetMessage(Text threadGuid, Text messageGuid);
+  static int FindMessage(Text threadGuid, Text messageGuid);
+  static int FindMessage(Text threadGuid, std::uint32_t messageId);
+  static std::optional<std::vector<Message>> GetMessages(Text threadGuid);
+  static int GetMessagesCount(Text threadGuid);
+  static int GetUnreadMessagesCount();
+  static int GetUnreadMessagesCount(Text threadGuid);
+
+  // --- Attachments, from the gallery.
+
+  static void CreateAttachment_Image(Text threadGuid, const GrantedCallback& grantedCallback,
+                                     DoneCallback doneCallback);
+  static void CreateAttachment_Video(Text threadGuid, const GrantedCallback& grantedCallback,
+                                     DoneCallback doneCallback);
+  static void UploadImage(const GrantedCallback& grantedCallback, UploadCallback doneCallback);
+  static void UploadVideo(const GrantedCallback& grantedCallback, UploadCallback doneCallback);
+  static void OnFileUploaded(Text threadGuid, const DoneCallback& doneCallback, Text name,
+                             Text mimeType, Text hash);
+
+  // --- The server.
+
+  static bool IsDirty();
+  static bool isGettingData();
+  static bool isWaitingForPost();
+  // A post will follow the one under way.
+  static bool isPostQueued();
+  static bool isPosting();
+
+  // Fetches what is new, then posts what is dirty. During another fetch it ends at once.
+  static RoutineHandle UpdateMessenger(Component& target);
+  static Routine UpdateMessengerCoroutine();
+  static RoutineHandle PostDirtyMessagesDelayed();
+  // These two give none during another post. The first takes the place of a delayed one.
+  static RoutineHandle PostDirtyMessagesNow();
+  static RoutineHandle PostDirtyMessages();
+  // Ends when the post under way has.
+  static RoutineHandle WaitForPost();
+};
+
+}  // namespace VostDigital::TavioStudio
