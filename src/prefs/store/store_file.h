@@ -22,6 +22,8 @@ class StoreFileBase {
   bool isRead() const { return known_; }
   // Memory holds a change that the file lacks: a write failed, or the mode is Live.
   bool isUnsaved() const { return unsaved_; }
+  // For a change whose Save comes later: no Load undoes it meanwhile.
+  void NoteChange() { unsaved_ = true; }
 
  protected:
   enum class Found { Record, Nothing, Unreadable };

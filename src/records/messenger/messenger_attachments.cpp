@@ -44,13 +44,15 @@ void PickAndUpload(MediaKind kind, const MessengerManager::GrantedCallback& gran
 void MessengerManager::CreateAttachment_Image(Text threadGuid,
                                               const GrantedCallback& grantedCallback,
                                               DoneCallback doneCallback) {
-  UploadImage(grantedCallback, std::bind_front(OnFileUploaded, threadGuid, std::move(doneCallback)));
+  UploadImage(grantedCallback,
+              std::bind_front(OnFileUploaded, threadGuid, std::move(doneCallback)));
 }
 
 void MessengerManager::CreateAttachment_Video(Text threadGuid,
                                               const GrantedCallback& grantedCallback,
                                               DoneCallback doneCallback) {
-  UploadVideo(grantedCallback, std::bind_front(OnFileUploaded, threadGuid, std::move(doneCallback)));
+  UploadVideo(grantedCallback,
+              std::bind_front(OnFileUploaded, threadGuid, std::move(doneCallback)));
 }
 
 void MessengerManager::UploadImage(const GrantedCallback& grantedCallback,

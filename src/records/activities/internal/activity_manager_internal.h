@@ -118,7 +118,8 @@ class ActivityManagerInternal final : public ActivityStore {
 
   void Enforce(std::uint64_t nodeId, const TimeLimit& limit);
   // Waits for `fetch`, if there is one, to bring the attempt back.
-  Routine ScheduleFinishActivityCoroutine(std::uint64_t nodeId, TimeLimit limit, RoutineHandle fetch);
+  Routine ScheduleFinishActivityCoroutine(std::uint64_t nodeId, TimeLimit limit,
+                                          RoutineHandle fetch);
   void KeepTimersOver(RoutineHandle (ActivitySync::*deletion)(bool), bool triggerUpdate);
   void ForgetEndedTimers();
 

@@ -45,7 +45,8 @@ auto ActivityStore::GetActivity(std::uint64_t nodeId) const -> std::vector<Attem
   return found;
 }
 
-auto ActivityStore::GetActivityAttempt(std::uint64_t nodeId, std::int64_t attempt) const -> Attempt {
+auto ActivityStore::GetActivityAttempt(std::uint64_t nodeId, std::int64_t attempt) const
+    -> Attempt {
   for (const Attempt& held : attempts_.items()) {
     if (held->pageNode.id == nodeId && held->attempt == attempt) return held;
   }

@@ -37,7 +37,8 @@ class ActivitySync {
   Routine PostDirtyActivityItemsCoroutine();
   std::vector<Attachment> WaitingAttachments();
   RoutineHandle UploadFile(const Attachment& attachment);
-  void ReplaceByFileTag(const Attachment& attachment, const FileRecords::FileUploadResponse& stored);
+  void ReplaceByFileTag(const Attachment& attachment,
+                        const FileRecords::FileUploadResponse& stored);
   Task<bool> Post(ActivityCollection body);
 
   void WarnOfFailedPost(const ActivityCollection& posted);

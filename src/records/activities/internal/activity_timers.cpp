@@ -35,7 +35,8 @@ void ActivityManagerInternal::DeleteConfirmed(bool triggerUpdate) {
 }
 
 // A refresh must not free a running attempt of its limit.
-void ActivityManagerInternal::KeepTimersOver(RoutineHandle (ActivitySync::*deletion)(bool), bool triggerUpdate) {
+void ActivityManagerInternal::KeepTimersOver(RoutineHandle (ActivitySync::*deletion)(bool),
+                                             bool triggerUpdate) {
   ForgetEndedTimers();
   const RoutineHandle fetch = (sync.*deletion)(triggerUpdate);
   if (!fetch) return;
@@ -56,7 +57,9 @@ void ActivityManagerInternal::Enforce(std::uint64_t nodeId, const TimeLimit& lim
   ScheduleFinishActivity(nodeId, limit.end, limit.status);
 }
 
-Routine ActivityManagerInternal::ScheduleFinishActivityCoroutine(std::uint64_t nodeId, TimeLimit limit, RoutineHandle fetch) {
+Routine ActivityManagerInternal::ScheduleFinishActivityCoroutine(std::uint64_t nodeId,
+                                                                 TimeLimit limit,
+                                                                 RoutineHandle fetch) {
   if (limit.end.isZero()) co_return;
   if (fetch) co_await fetch;
   const auto timed = GetLastAttemptActivity(nodeId);

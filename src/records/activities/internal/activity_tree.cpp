@@ -22,8 +22,8 @@ std::vector<std::uint64_t> SubActivitiesOf(std::uint64_t nodeId) {
 
 }  // namespace
 
-// The lists come from the server. So the walk keeps its own stack and enters each node once: neither
-// depth nor a dense tangle can harm it.
+// The lists come from the server. So the walk keeps its own stack and enters each node once:
+// neither depth nor a dense tangle can harm it.
 std::int32_t CountActivities(std::uint64_t nodeId,
                              const std::function<bool(std::uint64_t nodeId)>& passes) {
   struct Visit {

@@ -51,7 +51,8 @@ void GradeAttempt(ActivityAnswer& attempt, const PageNodeFK& activity,
 std::shared_ptr<ActivityItemAnswer> MakeFillerAnswer(const PageNodeFK& item) {
   const AppState& app = AppState::Current();
   auto answer = std::make_shared<ActivityItemAnswer>();
-  if (const auto page = app.FindPage(item.pageData.id)) answer->setKind(AnswerKindFor(page->kind()));
+  if (const auto page = app.FindPage(item.pageData.id))
+    answer->setKind(AnswerKindFor(page->kind()));
   answer->pageData = item.pageData;
   answer->lang = app.currentLanguageCode;
   DateAsGivenNow(*answer);

@@ -44,8 +44,9 @@ ActivityItems ItemsToReview(const PageNodeFK& activity, const ActivityAnswer* at
 }
 
 std::size_t MoveAnsweredItemsFirst(ActivityItems& items, const ActivityAnswer& attempt) {
-  const auto unanswered = std::ranges::stable_partition(
-      items, [&](const auto& item) { return attempt.FindItemAnswer(item->pageData.id) != nullptr; });
+  const auto unanswered = std::ranges::stable_partition(items, [&](const auto& item) {
+    return attempt.FindItemAnswer(item->pageData.id) != nullptr;
+  });
   std::ranges::stable_sort(items.begin(), unanswered.begin(), {}, &PageNodeFK::idx);
   return items.size() - unanswered.size();
 }

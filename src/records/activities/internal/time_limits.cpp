@@ -20,7 +20,8 @@ std::optional<TimeLimit> DeadlineOf(const TeamEventData& event) {
   return TimeLimit{end, ActivityFinishedStatus::DATE_LIMIT, true};
 }
 
-// The duration wins when all of it still fits before the deadline from now, wherever it counts from.
+// The duration wins when all of it still fits before the deadline from now, wherever it counts
+// from.
 std::optional<TimeLimit> DurationOrDeadline(const PageNodeFK& activity, DateTime start,
                                             std::optional<TimeLimit> deadline) {
   if (activity.duration == 0) return deadline;
