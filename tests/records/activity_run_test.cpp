@@ -164,7 +164,7 @@ TEST_F(ActivityTest, AFinishFillsInTheUnansweredItemsWithoutChangingTheGrade) {
   EXPECT_EQ(
       Json::Write(*ActivityManager::GetActivityItemAnswer(latest(), 112)),
       R"({"class":"tavio32.ActivityItemAnswerQuest","pageData":{"id":112},"id":0,)"
-      R"("gameData":"","answer":"","lang":"en_US","grade":0.0,"elapsedTime":0.0,"files":[],)"
+      R"("gameData":"","answer":"","lang":"en_US","grade":0,"elapsedTime":0,"files":[],)"
       R"("dateCreated":"0001-01-01T00:00:00.000Z",)"
       R"("startLocalDate":"2025-03-04T12:00:00.000Z","localDate":"2025-03-04T12:00:00.000Z"})");
 }

@@ -114,7 +114,8 @@ TEST_F(ActivitySyncTest, AnAttachmentThatFailsHoldsBackOnlyItsAttemptAndNoneIsSe
   Await(ActivityManager::PostDirtyActivityItemsDelayed());
   EXPECT_EQ(server.Received("/upload").size(), 3);
   EXPECT_EQ(server.Received(kPost).size(), 2);
-  for (const auto& answer : OnServer().collection.at(1)->activityItemAnswers) {
+  const auto attempt = OnServer().collection.at(1);
+  for (const auto& answer : attempt->activityItemAnswers) {
     EXPECT_THAT(answer->answer, testing::MatchesRegex("<file [^<]*</file>"));
   }
 }

@@ -42,6 +42,8 @@ RoutineHandle ActivitySync::DeleteConfirmed(bool triggerUpdate) {
 
 RoutineHandle ActivitySync::Refetch() {
   if (!store_.mayRefetch()) return {};
+  // In place of any retry that the deletion has stopped.
+  if (store_.IsDirty()) post.Delayed();
   const StoreOwner& owner = store_.owner();
   const auto& slot = ActivityRules::SlotsOf(owner).fetched;
   return store_.Own(RuntimeServerManager::GetActivities(
