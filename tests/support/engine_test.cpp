@@ -19,7 +19,8 @@ void EngineTest::RestartRuntime() {
   auto clock = runtime_ ? std::make_unique<ManualClock>(*clock_) : std::make_unique<ManualClock>();
   clock_ = clock.get();
   runtime_.reset();
-  runtime_.emplace(std::move(clock), 1);
+  // A new seed each time, or a restarted player would make the same identifiers again.
+  runtime_.emplace(std::move(clock), ++startCount_);
   Log::Written().AddListener(nullptr, [this](const LogEntry& entry) { log_.push_back(entry); });
 }
 

@@ -101,6 +101,7 @@ class EngineTest : public testing::Test {
   std::vector<LogEntry> log_;
   std::optional<Runtime> runtime_;
   ManualClock* clock_ = nullptr;
+  unsigned startCount_ = 0;
 };
 
 }  // namespace VostDigital
