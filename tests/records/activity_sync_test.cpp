@@ -196,6 +196,20 @@ TEST_F(ActivitySyncTest, ADamagedFileIsSetAsideAndAFailedWriteIsMadeGood) {
   EXPECT_THAT(AnsweredItems(InFile().collection.at(0)), ElementsAre(11, 12));
 }
 
+TEST_F(ActivitySyncTest, NoAttemptStartsOverOneInAFileThatCannotBeRead) {
+  ActivityManager::StartActivity(kQuiz, false);
+  Answer(11, 1);
+  Restart();
+  LoadPages();
+  files().FailFrom(1);
+  EXPECT_EQ(ActivityManager::StartActivity(kQuiz, false), nullptr);
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+
+  files().Heal();
+  EXPECT_EQ(ActivityManager::StartActivity(kQuiz, false)->attempt, 2);
+  EXPECT_THAT(AnsweredItems(InFile().collection.at(0)), ElementsAre(11));
+}
+
 TEST_F(ActivitySyncTest, AFileIsReadWithItsKindsAndTheFirstOfEqualAttemptsIsTheLatest) {
   dataFolder().Put(ActivityManager::activitiesFilePath(), R"({"collection":[
       {"pageNode":{"id":10},"attempt":2,"marker":"a","activityItemAnswers":[

@@ -45,8 +45,8 @@ class ActivityManagerInternal final : public ActivityStore {
 
   const Run& run() const { return run_; }
 
-  // --- activity_start.cpp. Without an app, a user or the node's page, these three log an error and
-  // give false or null.
+  // --- activity_start.cpp. Without an app, a user, a readable file or the node's page, these three
+  // log an error and give false or null.
 
   bool CanStartActivity(std::uint64_t nodeId);
   std::shared_ptr<ActivityAnswer> StartActivity(std::uint64_t nodeId, bool openNext);
@@ -90,7 +90,7 @@ class ActivityManagerInternal final : public ActivityStore {
   };
 
   // Null, after an error, when the activity cannot be started or reviewed.
-  std::shared_ptr<PageData> PageToOpen(std::uint64_t nodeId, std::string_view verb) const;
+  std::shared_ptr<PageData> PageToOpen(std::uint64_t nodeId, std::string_view verb);
   // Whether the attempt goes on, once the activity's rule for a running one has been applied.
   bool SettleRunningAttempt(const PageNodeFK& activity, bool openNext);
   void ContinueFromLastItem(const PageNodeFK& activity);

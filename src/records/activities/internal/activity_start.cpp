@@ -65,7 +65,7 @@ std::shared_ptr<ActivityAnswer> ActivityManagerInternal::ReviewActivity(std::uin
 }
 
 std::shared_ptr<PageData> ActivityManagerInternal::PageToOpen(std::uint64_t nodeId,
-                                                              std::string_view verb) const {
+                                                              std::string_view verb) {
   const AppState* app = AppState::instance();
   if (!app || IsBlank(app->appId)) {
     Log::Error("Will not {} activity because AppId is null.", verb);
@@ -73,6 +73,10 @@ std::shared_ptr<PageData> ActivityManagerInternal::PageToOpen(std::uint64_t node
   }
   if (IsBlank(username())) {
     Log::Error("Will not {} activity because current logged in user is null.", verb);
+    return nullptr;
+  }
+  if (!KnowsAllAttempts()) {
+    Log::Error("Will not {} activity because the earlier attempts cannot be read.", verb);
     return nullptr;
   }
   auto page = app->FindPageByNode(nodeId);

@@ -83,6 +83,12 @@ void ActivityStore::AddActivityItemAnswer(std::uint64_t nodeId,
   SaveChangeTo(*attempt);
 }
 
+bool ActivityStore::KnowsAllAttempts() {
+  if (!LocalCopy::IsKept()) return true;
+  if (!attempts_.file().isRead()) Deserialize();
+  return attempts_.file().isRead();
+}
+
 void ActivityStore::AddAttempt(const Attempt& attempt) {
   attempts_.items().push_back(attempt);
   SaveChangeTo(*attempt);
