@@ -242,6 +242,14 @@ TEST_F(ActivityTest, NothingStartsWithoutAnAppAUserOrAPage) {
                           "Will not review activity because current logged in user is null.",
                           "Will not start activity because AppId is null."));
   EXPECT_THAT(app().opened, IsEmpty());
+
+  app().Destroy();
+  Step();
+  EXPECT_FALSE(ActivityManagerTutee::CanStartActivity(kQuiz));
+  EXPECT_FALSE(ActivityManagerTutee::PostDirtyActivityItemsNow());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Will not start activity because AppId is null.",
+                          "Will not post dirty activity items because AppController is null."));
 }
 
 TEST_F(ActivityTest, ActivitiesAreCountedThroughTheTreeAndACycleEndsTheCount) {

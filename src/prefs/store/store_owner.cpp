@@ -7,9 +7,12 @@
 
 namespace VostDigital::TavioStudio {
 
-StoreOwner StoreOwner::Player() { return Member(AppState::Current().currentUsername); }
+StoreOwner StoreOwner::Player() {
+  return AppState::instance() ? Member(AppState::Current().currentUsername) : StoreOwner();
+}
 
 StoreOwner StoreOwner::Tutee() {
+  if (!AppState::instance()) return {.isTutee = true};
   const AppState& app = AppState::Current();
   return {app.appId, app.currentTuteeUsername, app.currentUsername, true};
 }

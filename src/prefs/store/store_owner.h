@@ -14,7 +14,7 @@ struct StoreOwner {
   std::string tutorUsername;
   bool isTutee = false;
 
-  // As the controller has them now.
+  // As the controller has them now. Without one, all names are empty.
   static StoreOwner Player();
   static StoreOwner Tutee();
   // Any player of the current app.
