@@ -3,7 +3,7 @@
 #include "device/device_info.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "server/internal/log_privacy.h"
+#include "server/log_privacy.h"
 
 namespace VostDigital::TavioStudio {
 

@@ -4,7 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_object.h"
-#include "server/internal/log_privacy.h"
+#include "server/log_privacy.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,7 +1,7 @@
 #include "server/learner_endpoints.h"
 
 #include "engine/core/log.h"
-#include "server/internal/log_privacy.h"
+#include "server/log_privacy.h"
 
 namespace VostDigital::TavioStudio {
 

@@ -4,7 +4,7 @@
 #include "engine/core/runtime.h"
 #include "foundation/encryption_utils.h"
 #include "foundation/text/strings.h"
-#include "server/internal/log_privacy.h"
+#include "server/log_privacy.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -90,7 +90,7 @@ auto RequestFrame::TryParseRequestResult(const HttpResponse& response, const Rea
   } catch (const Json::Error& error) {
     return {0, fmt::format("The answer is not the one expected. {}", error.what())};
   }
-  return {response.status};
+  return {.status = response.status, .hadBody = !text.empty()};
 }
 
 void RequestFrame::LogResult(const Call& call, const Outcome& outcome) {

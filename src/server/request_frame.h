@@ -59,6 +59,7 @@ class RequestFrame : public BaseServerConnectionManager, public ResponseCache {
   struct Outcome {
     std::int64_t status = 0;
     std::string error;
+    bool hadBody = false;
   };
 
   // Takes in a successful answer. It throws when it cannot, which fails the call.
@@ -82,22 +83,20 @@ class RequestFrame : public BaseServerConnectionManager, public ResponseCache {
   // For one whose answer goes to the callback.
   template <class Record>
   static RoutineHandle Ask(Component& owner, Call call, ResultCallback<Record> done) {
-    auto record = std::make_shared<Record>();
-    const auto read = [record](std::string_view text) { ReadAnswer(text, *record); };
-    return Run(owner, std::move(call), read, [record, done](const Outcome& outcome) {
-      if (done) done(outcome.status, outcome.error, outcome.error.empty() ? record : nullptr);
+    return Receive<Record>(owner, std::move(call), [done](const Outcome& outcome, auto record) {
+      if (done) done(outcome.status, outcome.error, std::move(record));
     });
   }
 
   // For one whose answer goes to a slot.
   template <class Record, class Callback>
   static RoutineHandle Fetch(Component& owner, Call call, const Slot<Record>& slot, Callback done) {
-    return Ask<Record>(owner, std::move(call),
-                       [&slot, report = Reporting(std::move(done))](
-                           std::int64_t status, Text error, std::shared_ptr<Record> record) {
-                         Store(slot, std::move(record));
-                         report({status, error});
-                       });
+    return Receive<Record>(
+        owner, std::move(call),
+        [&slot, report = Reporting(std::move(done))](const Outcome& outcome, auto record) {
+          Store(slot, std::move(record), outcome.hadBody);
+          report(outcome);
+        });
   }
 
   // The steps of the frame, for the operations that load files.
@@ -108,6 +107,16 @@ class RequestFrame : public BaseServerConnectionManager, public ResponseCache {
   static void LogResult(const Call& call, const Outcome& outcome);
 
  private:
+  // `take` gets the outcome and the record, which is null on failure.
+  template <class Record, class Take>
+  static RoutineHandle Receive(Component& owner, Call call, Take take) {
+    auto record = std::make_shared<Record>();
+    const auto read = [record](std::string_view text) { ReadAnswer(text, *record); };
+    return Run(owner, std::move(call), read, [record, take](const Outcome& outcome) {
+      take(outcome, outcome.error.empty() ? record : nullptr);
+    });
+  }
+
   template <class Record>
   static void ReadAnswer(std::string_view text, Record& record) {
     Json::ReadInto(text, record);

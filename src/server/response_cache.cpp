@@ -5,13 +5,10 @@
 #include "engine/core/runtime.h"
 
 namespace VostDigital::TavioStudio {
-namespace {
 
-struct Responses {
-  std::map<const void*, std::shared_ptr<void>> bySlot;
+struct ResponseCache::Responses {
+  std::map<const void*, Content> bySlot;
 };
-
-}  // namespace
 
 void ResponseCache::ResetAllResponses() {
   auto login = loginResponse();
@@ -23,7 +20,7 @@ void ResponseCache::SetCachedLoginResponse(std::shared_ptr<LoginResponseObject> 
   Store(loginResponse, std::move(response));
 }
 
-std::shared_ptr<void>& ResponseCache::ContentOf(const void* slot) {
+auto ResponseCache::ContentOf(const void* slot) -> Content& {
   return Service<Responses>().bySlot[slot];
 }
 

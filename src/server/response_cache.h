@@ -28,8 +28,11 @@ class ResponseCache : public AccountRecords, public FileRecords {
   template <class Record>
   struct Slot {
     std::shared_ptr<Record> operator()() const {
-      return std::static_pointer_cast<Record>(ContentOf(this));
+      return std::static_pointer_cast<Record>(ContentOf(this).record);
     }
+    // The call succeeded, but its answer had no body or LacksContent. Such a record is no reason to
+    // give up a good local copy.
+    bool isBlank() const { return ContentOf(this).isBlank; }
   };
 
   static constexpr Slot<LoginResponseObject> loginResponse{};
@@ -74,6 +77,11 @@ class ResponseCache : public AccountRecords, public FileRecords {
   static constexpr Slot<NodeTagsCollection> getNodesTagsResponse{};
   static constexpr Slot<I18n> getI18nResponse{};
 
+  // True for a record that is of no use without items, and has none.
+  static bool LacksContent(const PageCollection& pages) { return pages.collection.empty(); }
+  static bool LacksContent(const I18n& texts) { return texts.i18n.empty(); }
+  static bool LacksContent(const auto&) { return false; }
+
   // Clears every slot but loginResponse.
   static void ResetAllResponses();
   // From now on requests carry this answer's access token.
@@ -81,12 +89,19 @@ class ResponseCache : public AccountRecords, public FileRecords {
 
  protected:
   template <class Record>
-  static void Store(const Slot<Record>& slot, std::shared_ptr<Record> record) {
-    ContentOf(&slot) = std::move(record);
+  static void Store(const Slot<Record>& slot, std::shared_ptr<Record> record, bool hadBody = true) {
+    const bool isBlank = record && (!hadBody || LacksContent(*record));
+    ContentOf(&slot) = {std::move(record), isBlank};
   }
 
  private:
-  static std::shared_ptr<void>& ContentOf(const void* slot);
+  struct Content {
+    std::shared_ptr<void> record;
+    bool isBlank = false;
+  };
+  struct Responses;
+
+  static Content& ContentOf(const void* slot);
 };
 
 }  // namespace VostDigital::TavioStudio

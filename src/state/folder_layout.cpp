@@ -124,6 +124,11 @@ std::string FolderLayout::GetShareTempPersistentDataPath(std::string_view hash, 
   return CombinePaths({ShareTempPersistentDataPath(), hash.empty() ? "__" : OneSegment(hash)});
 }
 
+std::string FolderLayout::GetShareTempFilePath(std::string_view hash, std::string_view fileName) {
+  return CombinePaths(
+      {GetShareTempPersistentDataPath(hash, {}), fileName.empty() ? "__" : OneSegment(fileName)});
+}
+
 void FolderLayout::PrepareStoreFolder(const std::string& filePath) {
   const std::string folder = IOUtils::GetDirectoryName(filePath);
   if (Service<Files>().FolderExists(folder)) return;

@@ -70,6 +70,8 @@ struct FolderLayout {
                                                    std::string_view contentType);
   static std::string GetShareTempPersistentDataPath(std::string_view hash,
                                                     std::string_view contentType);
+  // A download under the name that the server gives it, in a folder named after its hash.
+  static std::string GetShareTempFilePath(std::string_view hash, std::string_view fileName);
 
   // To be called before a file is written into the local store. A folder that it has to create gets
   // a ".nomedia", which keeps it out of the device's gallery. Throws IOError.

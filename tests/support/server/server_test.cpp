@@ -29,7 +29,7 @@ void ServerTest::Connect() {
 
 void ServerTest::SignIn(const std::string& username) {
   server.AddPlayer(username);
-  app().currentUsername = username;
+  AppState::Current().currentUsername = username;
   RuntimeServerManager::SetCachedLoginResponse(std::make_shared<LoginResponseObject>(
       LoginResponseObject{.access_token = Dev::DevServer::TokenOf(username)}));
 }

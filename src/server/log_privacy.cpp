@@ -1,4 +1,4 @@
-#include "server/internal/log_privacy.h"
+#include "server/log_privacy.h"
 
 #include <algorithm>
 #include <cctype>
