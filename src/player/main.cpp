@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include "engine/reflection/enum_names.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_manager.h"
+#include "player/host_hooks.h"
 #include "player/options.h"
 #include "player/quit_on_signal.h"
+#include "server/runtime_server_manager.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -66,10 +69,14 @@ int Run(const Options& options, int& argc, char** argv) {
   runtime.Get<EventSystem>();
   if (!ProvideDesktopDevices(runtime, options.desktop)) return 0;
 
+  RuntimeServerManager::setCustomServerHost(options.host);
+  runtime.Get<SettingOverrides>() = options.settings;
   runtime.Get<SceneLibrary>().AddFolder(runtime.Get<Files>().folders().packed + "/scenes");
   runtime.Get<SceneManager>().LoadScene(options.firstScene);
   runtime.Get<FrameLoop>().RunFrame();
 
+  std::optional<HostHooks> hooks;
+  if (options.readsHostHooks) hooks.emplace();
   ReportPauses(stage.window());
   stage.window().show();
   const FrameDriver driver;
