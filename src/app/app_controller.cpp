@@ -197,7 +197,9 @@ void AppController::UpdateAppVersionOverlay() const {
 // --- What the parts do.
 
 RoutineHandle AppController::InitApp() { return StartRoutine(parts_->appLoader.Load()); }
-void AppController::SetCurrentI18n(Text languageCode) { parts_->appLoader.SettleTexts(languageCode); }
+void AppController::SetCurrentI18n(Text languageCode) {
+  parts_->appLoader.SettleTexts(languageCode);
+}
 void AppController::SetCurrentLanguage(Text languageCode) {
   parts_->appLoader.ChooseLanguage(languageCode);
 }

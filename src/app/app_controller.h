@@ -39,7 +39,8 @@ class AppController : public AppState {
   using UpdatePlayerInfoCallback = ResultCallback;
   using TuteeRegisterCallback = std::function<void(std::int64_t code, Text tutee, Text error)>;
   // Null when the request failed.
-  using TutorGetTuteesCallback = std::function<void(const std::vector<AccountRecords::TuteeData>* tutees)>;
+  using TutorGetTuteesCallback =
+      std::function<void(const std::vector<AccountRecords::TuteeData>* tutees)>;
 
   struct DeepLinkActivation {
     std::string uri, queryString;

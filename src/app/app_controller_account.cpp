@@ -36,10 +36,11 @@ void AppController::CallTuteeRegister(Text tuteeEmail, Text tuteeName, std::int3
 }
 
 void AppController::CallTutorGetTutees(TutorGetTuteesCallback done) {
-  RuntimeServerManager::GetTutorTutees(*this, appId, currentUsername, [done = std::move(done)](Text) {
-    const auto answer = RuntimeServerManager::getTutorTuteesResponse();
-    if (done) done(answer ? &answer->collection : nullptr);
-  });
+  RuntimeServerManager::GetTutorTutees(
+      *this, appId, currentUsername, [done = std::move(done)](Text) {
+        const auto answer = RuntimeServerManager::getTutorTuteesResponse();
+        if (done) done(answer ? &answer->collection : nullptr);
+      });
 }
 
 void AppController::CallTuteeArchive(bool archived, TuteeArchiveCallback done) {
@@ -65,7 +66,8 @@ void AppController::CallUpdateProfire(Text username, Text password, Text userref
 
 void AppController::LoadPlayerPicture(Text fileHash) {
   RuntimeServerManager::DownloadTextureFromDisk(
-      *this, fileHash, "image/jpeg", [this, fileHash](Text error, std::shared_ptr<Texture> picture) {
+      *this, fileHash, "image/jpeg",
+      [this, fileHash](Text error, std::shared_ptr<Texture> picture) {
         if (!error.empty()) return Log::Error("{}", error);
         if (!picture) return Log::Error("currentUserPicture texture object is null.");
         picture->name = fileHash;

@@ -11,8 +11,8 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-// Whether the binding's stored type is that of the property. Only the types of files are told apart,
-// since nothing else can be shared.
+// Whether the binding's stored type is that of the property. Only the types of files are told
+// apart, since nothing else can be shared.
 bool HasTypeOf(const PropertyData& binding, const Member& property) {
   const ValueType* type = binding.TryGetType();
   if (type && !SerializationManager::IsTypeBinary(type)) return true;
@@ -65,8 +65,9 @@ bool AppController::ShareBinaryContent(const Component& source, std::string_view
 
   if (!content || !content->templateContent.isBinary) {
     Log::Write(LogLevel::Error,
-               content ? "Sharing plain-text contents is currently not supported."
-                       : "Could not find content/page data. Make sure the content is set in server.",
+               content
+                   ? "Sharing plain-text contents is currently not supported."
+                   : "Could not find content/page data. Make sure the content is set in server.",
                &source.sceneObject());
     return false;
   }

@@ -10,9 +10,12 @@ namespace {
 
 const char* VersionSuffix(AppState::Environment buildType) {
   switch (buildType) {
-    case AppState::Environment::Development: return kDebugBuild ? "-dev-debug" : "-dev";
-    case AppState::Environment::Homolog: return kDebugBuild ? "-homolog-debug" : "-homolog";
-    case AppState::Environment::Production: return kDebugBuild ? "-prod-debug" : "";
+    case AppState::Environment::Development:
+      return kDebugBuild ? "-dev-debug" : "-dev";
+    case AppState::Environment::Homolog:
+      return kDebugBuild ? "-homolog-debug" : "-homolog";
+    case AppState::Environment::Production:
+      return kDebugBuild ? "-prod-debug" : "";
   }
   return "";
 }

@@ -72,7 +72,8 @@ void AppLoader::ChooseLanguage(const std::string& languageCode) {
 void AppLoader::PrepareLanguage() {
   const std::string& language = app_.currentLanguageCode;
   // The language may have changed before anyone knew who would sign in.
-  if (const std::string former = kContentLanguage.GetFor(app_.currentUsername); former != language) {
+  if (const std::string former = kContentLanguage.GetFor(app_.currentUsername);
+      former != language) {
     if (!former.empty()) ChangeStamps::currentContent.SetFor(app_.currentUsername, {});
     kContentLanguage.SetFor(app_.currentUsername, language);
   }
@@ -102,11 +103,12 @@ Routine AppLoader::Load() {
 }
 
 Routine AppLoader::LoadAppRecord() {
-  const auto request =
-      isPacked() ? RuntimeServerManager::GetAppFromInternal : RuntimeServerManager::GetAppFromServer;
+  const auto request = isPacked() ? RuntimeServerManager::GetAppFromInternal
+                                  : RuntimeServerManager::GetAppFromServer;
   co_await request(app_, app_.appId, AppState::LogErrorIfFails);
-  app_.appData = AnswerOrSaved(RuntimeServerManager::appResponse(),
-                               IOUtils::CombinePaths({app_.appFolder(), AppState::FileNameAppData}));
+  app_.appData =
+      AnswerOrSaved(RuntimeServerManager::appResponse(),
+                    IOUtils::CombinePaths({app_.appFolder(), AppState::FileNameAppData}));
   if (!app_.appData) Log::Warning("Could not deserialize app data from disk.");
 }
 

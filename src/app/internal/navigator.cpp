@@ -20,10 +20,11 @@ void OfferToQuit() {
     Service<SystemShell>().Quit();
   };
   const std::string exit = AppState::GetI18n("app.exit", "Exit");
-  Service<Dialogs>().Show({exit,
-                           AppState::GetI18n("app.exit.application", "Do you want to exit the app?"),
-                           {exit, quit},
-                           DialogButton{AppState::GetI18n("app.cancel", "Cancel")}});
+  Service<Dialogs>().Show(
+      {exit,
+       AppState::GetI18n("app.exit.application", "Do you want to exit the app?"),
+       {exit, quit},
+       DialogButton{AppState::GetI18n("app.cancel", "Cancel")}});
 }
 
 }  // namespace

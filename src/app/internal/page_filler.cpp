@@ -62,7 +62,8 @@ void RequireKnownType(const PropertyData& binding) {
   if (binding.TryGetType()) return;
   const Object* source = binding.propertySource;
   const Member* property =
-      source ? source->typeInfo().FindMember(binding.propertyName, Member::Kind::Property) : nullptr;
+      source ? source->typeInfo().FindMember(binding.propertyName, Member::Kind::Property)
+             : nullptr;
   if (!property || property->family != Value::FamilyOf<int>()) {
     throw std::invalid_argument(fmt::format("There is no type \"{}\".", binding.propertyType));
   }
@@ -72,7 +73,8 @@ void RequireKnownType(const PropertyData& binding) {
 void Assign(const PropertyData& binding, const Value& value) {
   if (binding.downloadable) return;
   if (!binding.propertySource) {
-    throw std::invalid_argument(fmt::format("The binding of \"{}\" has no source.", binding.propertyName));
+    throw std::invalid_argument(
+        fmt::format("The binding of \"{}\" has no source.", binding.propertyName));
   }
   SetProperty(*binding.propertySource, binding.propertyName, value);
 }
@@ -157,7 +159,8 @@ Routine FillScene(std::shared_ptr<PageData> page) {
   }
 
   co_await WaitUntil([&filled] {
-    std::erase_if(filled, [](const TemplateObject* object) { return !object || object->isReady(); });
+    std::erase_if(filled,
+                  [](const TemplateObject* object) { return !object || object->isReady(); });
     return filled.empty();
   });
   co_await WaitForEndOfFrame();

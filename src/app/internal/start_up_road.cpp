@@ -74,8 +74,9 @@ void StartUpRoad::OfferUpdate() {
   };
   Service<Dialogs>().Show(
       {AppState::GetI18n("app.update.available", "Updates available"),
-       AppState::GetI18n("app.update.recommended.version",
-                         "You may choose to update later, but this version will be discotinued soon."),
+       AppState::GetI18n(
+           "app.update.recommended.version",
+           "You may choose to update later, but this version will be discotinued soon."),
        {UpdateNowText(), now},
        DialogButton{UpdateLaterText(), later}});
 }

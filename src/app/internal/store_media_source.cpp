@@ -22,7 +22,8 @@ void FetchByMode(auto fromServer, auto fromPacked, auto fromDisk, const std::str
 
 }  // namespace
 
-std::string StoreMediaSource::VideoAddress(const std::string& hash, const std::string& contentType) {
+std::string StoreMediaSource::VideoAddress(const std::string& hash,
+                                           const std::string& contentType) {
   const auto mode = AppState::Current().contentDownloadMode;
   if (mode == AppState::ContentDownloadMode::Live) {
     return RuntimeServerManager::GetPlayerGetDownloadURL(hash);
@@ -52,8 +53,9 @@ std::string StoreMediaSource::StreamUrl(const std::string& hash) const {
 
 void StoreMediaSource::Fetch(const std::string& hash, const std::string& contentType,
                              Done<Texture> done) {
-  FetchByMode(MediaEndpoints::DownloadTextureFromServer, MediaEndpoints::DownloadTextureFromInternal,
-              MediaEndpoints::DownloadTextureFromDisk, hash, contentType, std::move(done));
+  FetchByMode(MediaEndpoints::DownloadTextureFromServer,
+              MediaEndpoints::DownloadTextureFromInternal, MediaEndpoints::DownloadTextureFromDisk,
+              hash, contentType, std::move(done));
 }
 
 void StoreMediaSource::Fetch(const std::string& hash, const std::string& contentType,

@@ -18,9 +18,12 @@ class StoreMediaSource final : public MediaSource {
   std::string StreamUrl(const std::string& hash) const override;
 
   void Fetch(const std::string& hash, const std::string& contentType, Done<Texture> done) override;
-  void Fetch(const std::string& hash, const std::string& contentType, Done<AudioClip> done) override;
-  void Fetch(const std::string& hash, const std::string& contentType, Done<VideoClip> done) override;
-  void Fetch(const std::string& hash, const std::string& contentType, Done<SceneBundle> done) override;
+  void Fetch(const std::string& hash, const std::string& contentType,
+             Done<AudioClip> done) override;
+  void Fetch(const std::string& hash, const std::string& contentType,
+             Done<VideoClip> done) override;
+  void Fetch(const std::string& hash, const std::string& contentType,
+             Done<SceneBundle> done) override;
 };
 
 }  // namespace VostDigital::TavioStudio

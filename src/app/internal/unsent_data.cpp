@@ -1,0 +1,184 @@
+#include "app/internal/unsent_data.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app/app_controller.h"
+#include "app/cached_login.h"
+#include "app/internal/behind_overlay.h"
+#include "app/internal/file_attempt.h"
+#include "app/internal/news_feeds.h"
+#include "prefs/tavio_player_prefs.h"
+#include "records/activities/activity_manager.h"
+#include "records/messenger/messenger_manager.h"
+#include "records/notifications/notification_manager.h"
+#include "records/progress/progress_manager.h"
+#include "records/teams/player_team_manager.h"
+#include "server/log_privacy.h"
+#include "server/runtime_server_manager.h"
+#include "state/node_list_files.h"
+
+namespace VostDigital::TavioStudio::UnsentData {
+namespace {
+
+constexpr int kMaxPostAttempts = 3;
+// Nothing waits for the fetches that a refresh starts. This is the time that they are given.
+constexpr double kRefreshSeconds = 2;
+
+struct PostingStore {
+  std::string_view subject;
+  bool (*deserialize)();
+  bool (*isDirty)();
+  RoutineHandle (*waitForPost)();
+  // One for each of its lists.
+  std::array<RoutineHandle (*)(), 2> postNow;
+};
+using PostingStores = std::span<const PostingStore>;
+
+template <class Store>
+constexpr PostingStore Posting(std::string_view subject, auto... postNow) {
+  return {subject, Store::Deserialize, Store::IsDirty, Store::WaitForPost, {postNow...}};
+}
+
+constexpr std::array kRecordStores{
+    Posting<ActivityManager>("activity", ActivityManager::PostDirtyActivityItemsNow),
+    Posting<ProgressManager>("progress", ProgressManager::PostDirtyProgressNodeItemsNow,
+                             ProgressManager::PostDirtyProgressObjectItemsNow),
+    Posting<TavioPlayerPrefs>("player prefs", TavioPlayerPrefs::PostDirtyPlayerPrefsItemsNow),
+    Posting<TavioPlayerPrefsByNode>("player prefs by node",
+                                    TavioPlayerPrefsByNode::PostDirtyPlayerPrefsByNodeItemsNow)};
+
+constexpr std::array kNewsStores{
+    Posting<NotificationManager>({}, NotificationManager::PostDirtyNotificationItems),
+    Posting<MessengerManager>({}, MessengerManager::PostDirtyMessagesNow)};
+
+constexpr std::array kTuteeStores{
+    Posting<ActivityManagerTutee>({}, ActivityManagerTutee::PostDirtyActivityItemsNow),
+    Posting<TavioPlayerPrefsTutee>({}, TavioPlayerPrefsTutee::PostDirtyPlayerPrefsItemsNow),
+    Posting<TavioPlayerPrefsTuteeByNode>(
+        {}, TavioPlayerPrefsTuteeByNode::PostDirtyPlayerPrefsByNodeItemsNow)};
+
+bool HasTutee() { return !AppState::Current().currentTuteeUsername.empty(); }
+
+bool IsAnyDirty(PostingStores stores) {
+  return std::ranges::any_of(stores, [](const PostingStore& store) { return store.isDirty(); });
+}
+
+Routine PostStore(PostingStore store) {
+  co_await store.waitForPost();
+  if (!store.isDirty()) co_return;
+  for (const auto post : store.postNow) {
+    if (post) post();
+  }
+  co_await store.waitForPost();
+}
+
+Routine PostSideBySide(std::vector<PostingStore> stores) {
+  std::vector<RoutineHandle> posts;
+  for (const PostingStore& store : stores) {
+    posts.push_back(AppState::Current().StartRoutine(PostStore(store)));
+  }
+  for (const RoutineHandle& post : posts) co_await post;
+}
+
+// A store without a file may still hold work: in the Live mode, or after a failed write.
+Routine ReloadAndPost(std::vector<PostingStores> groups) {
+  std::vector<PostingStore> stores;
+  for (const PostingStores group : groups) std::ranges::copy(group, std::back_inserter(stores));
+  for (const PostingStore& store : stores) store.deserialize();
+  co_await PostSideBySide(std::move(stores));
+}
+
+template <class Item>
+std::vector<Item> DirtyOf(std::vector<Item> items) {
+  std::erase_if(items, [](const Item& item) {
+    if constexpr (requires { item->dirty; }) {
+      return !item->dirty;
+    } else {
+      return !item.dirty;
+    }
+  });
+  return items;
+}
+
+void ReportUnsent() {
+  AppState& app = AppState::Current();
+  const std::string report = Json::Write(RuntimeServerManager::CollectionsExceptionData{
+      "Reached max attempts of posting dirty data.",
+      DirtyOf(ActivityManager::activityCollection().collection),
+      DirtyOf(ProgressManager::progressNodeCollection().collection),
+      DirtyOf(ProgressManager::progressObjectCollection().collection),
+      DirtyOf(TavioPlayerPrefs::playerPrefsData().collection),
+      DirtyOf(TavioPlayerPrefsByNode::playerPrefsByNodeData().collection)});
+  Log::Error("{}", WithoutSecrets(report));
+  RuntimeServerManager::PostException(app, app.appId, app.currentUsername, report, {});
+}
+
+void DeleteConfirmedOfPlayer(bool triggerUpdate, bool deleteManager) {
+  ActivityManager::DeleteConfirmed(triggerUpdate, deleteManager);
+  ProgressManager::DeleteConfirmed(triggerUpdate, deleteManager);
+  TavioPlayerPrefs::DeleteConfirmed(triggerUpdate, deleteManager);
+  TavioPlayerPrefsByNode::DeleteConfirmed(triggerUpdate, deleteManager);
+  MessengerManager::DeleteConfirmed(triggerUpdate);
+}
+
+Routine RefreshAndLinger() {
+  co_await PostAndRefresh();
+  co_await WaitForSeconds(kRefreshSeconds);
+}
+
+}  // namespace
+
+Routine PostAll() {
+  return ReloadAndPost({kRecordStores, kNewsStores, HasTutee() ? kTuteeStores : PostingStores()});
+}
+
+Routine PostTutee() { return ReloadAndPost({kTuteeStores}); }
+
+Routine PostInsistently() {
+  for (const PostingStore& store : kRecordStores) {
+    if (!store.deserialize())
+      Log::Warning("Could not deserialize {} data from disk.", store.subject);
+  }
+  for (int attempt = 0; attempt < kMaxPostAttempts && IsAnyDirty(kRecordStores); ++attempt) {
+    co_await PostSideBySide({kRecordStores.begin(), kRecordStores.end()});
+  }
+  if (IsAnyDirty(kRecordStores)) Log::Guard(ReportUnsent);
+}
+
+Routine PostAndDelete() {
+  NewsFeeds::Stop();
+  co_await PostAll();
+  DeleteConfirmedOfPlayer(false, true);
+  TryFiles(NodesNotAllowedFile::DeleteAll);
+  PlayerTeamManager::DeleteAll(false);
+  // At a change of user no data load has named the former one yet.
+  ChangeStamps::activeUsername() = AppState::Current().currentUsername;
+  ChangeStamps::ClearAll();
+  CachedLogin::Invalidate();
+}
+
+Routine PostAndRefresh() {
+  co_await PostAll();
+  DeleteConfirmedOfPlayer(true, false);
+  if (HasTutee()) DeleteConfirmedOfTutee(true, false);
+}
+
+void DeleteConfirmedOfTutee(bool triggerUpdate, bool deleteManager) {
+  ActivityManagerTutee::DeleteConfirmed(triggerUpdate, deleteManager);
+  TavioPlayerPrefsTutee::DeleteConfirmed(triggerUpdate, deleteManager);
+  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(triggerUpdate, deleteManager);
+}
+
+Routine RefreshBehindOverlay() { return BehindLoadingOverlay(RefreshAndLinger()); }
+
+Routine Logout() {
+  co_await BehindLoadingOverlay(PostAndDelete());
+  AppController::Current().ProceedAfterAppLoader();
+}
+
+}  // namespace VostDigital::TavioStudio::UnsentData

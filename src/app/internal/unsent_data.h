@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+// What is done to all of the learner's stores at once. Work that the server has not confirmed is
+// never deleted: it stays in its owner's files and goes with that owner's next data load.
+namespace VostDigital::TavioStudio::UnsentData {
+
+// These post once, after any post that is under way, and end when all have been answered.
+Routine PostAll();
+Routine PostTutee();
+// For the data load: tries three times, then reports what is left to the server.
+Routine PostInsistently();
+
+// Ends the player's use of the device: the polls, the local records and the cached sign-in.
+Routine PostAndDelete();
+// Drops the local records and has them fetched again, without waiting for that.
+Routine PostAndRefresh();
+// What the tutee's stores do for either.
+void DeleteConfirmedOfTutee(bool triggerUpdate, bool deleteManager);
+
+Routine RefreshBehindOverlay();
+Routine Logout();
+
+}  // namespace VostDigital::TavioStudio::UnsentData
