@@ -23,7 +23,8 @@ TEST_F(AccountTest, ATutorArchivesTheSelectedTutee) {
 
   std::vector<std::int64_t> codes;
   app().currentTuteeUsername = "bia";
-  app().CallTuteeArchive(true, [&](std::int64_t code, const std::string&) { codes.push_back(code); });
+  app().CallTuteeArchive(true,
+                         [&](std::int64_t code, const std::string&) { codes.push_back(code); });
   // An answer outlives the scene that asked.
   app().LoadScene("Welcome");
   Settle();

@@ -41,7 +41,8 @@ void ControllerTest::Start(const std::string& settings, const SettingOverrides& 
                         settings));
   app().currentUsername = kUser;
   finished.clear();
-  app().OnLoadPageFinished.AddListener(nullptr, [this] { finished.push_back(app().currentNodeId); });
+  app().OnLoadPageFinished.AddListener(nullptr,
+                                       [this] { finished.push_back(app().currentNodeId); });
 }
 
 PageData& ControllerTest::AddPage(std::uint64_t nodeId, std::uint64_t parentId) {

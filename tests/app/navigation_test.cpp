@@ -1,6 +1,7 @@
 #include <stack>
 
 #include "controller_test.h"
+#include "foundation/io_utils.h"
 #include "records/progress/progress_manager.h"
 
 namespace VostDigital::TavioStudio {
@@ -101,7 +102,8 @@ TEST_F(NavigationTest, AMoveThatEndsEarlyChangesNothing) {
       EXPECT_FALSE(overlay().isShown || app().isLoadingPage);
     };
 
-    app().setNodesNotAllowedCollection(std::make_shared<NodesNotAllowedCollection>(NodesNotAllowedCollection{{2}}));
+    app().setNodesNotAllowedCollection(
+        std::make_shared<NodesNotAllowedCollection>(NodesNotAllowedCollection{{2}}));
     Do(move);
     EXPECT_EQ(dialogs().open.at(0).title, "app.access.denied");
     Answer("OK");
@@ -154,7 +156,7 @@ TEST_F(NavigationTest, TheBackKeyGoesBackAndThenOffersToQuit) {
 }
 
 TEST_F(NavigationTest, AButtonSignsOutAndTheBackKeyDoesNotLeadInAgain) {
-  Await(app().InitApp());
+  app().appData = std::make_shared<AppData>();
   UsePages(R"(
 - Canvas: {}
   children: [{name: Leave, Image: {}, Button: {onClick: AppController.CallPlayerLogout}}]

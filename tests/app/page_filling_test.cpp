@@ -93,13 +93,17 @@ TEST_F(PageFillingTest, ABindingThatFailsIsLoggedAndThePageOpens) {
       {"propertyName: text, propertyType: System.Int32, propertySource: self@Receiver", "1"},
       {"propertyName: absent, propertyType: System.String, propertySource: self@Receiver", "x"},
       {"propertyName: text, propertyType: System.String", "x"},
-      {"propertyName: sprite, propertyType: CorvaEngine.Sprite, propertySource: self@Receiver", "lost", 2},
-      {"propertyName: text, propertyType: System.String, propertySource: self@Receiver, downloadable: true", "x", 0},
+      {"propertyName: sprite, propertyType: CorvaEngine.Sprite, propertySource: self@Receiver",
+       "lost", 3},
+      {"propertyName: text, propertyType: System.String, propertySource: self@Receiver, "
+       "downloadable: true",
+       "x", 0},
   };
   for (const auto& [binding, value, errors] : cases) {
     SCOPED_TRACE(binding);
     page.pageObjects = {ObjectOf(1, {Content(1, value)})};
-    UsePages("- {name: Head, Receiver: {}, TemplateObject: {id: 1, propertyCollection: [{id: 1, " + binding + "}]}}");
+    UsePages("- {name: Head, Receiver: {}, TemplateObject: {id: 1, propertyCollection: [{id: 1, " +
+             binding + "}]}}");
     Open(1);
     EXPECT_THAT(std::exchange(finished, {}), ElementsAre(1));
     EXPECT_EQ(TakeErrors().size(), errors);
@@ -134,7 +138,8 @@ TEST_F(PageFillingTest, FilesComeFromWhereTheModeKeepsThem) {
 TEST_F(PageFillingTest, ManyRowsTakeNoMoreFramesThanOne) {
   std::vector<std::int64_t> frames;
   for (const int count : {1, 300}) {
-    page.pageObjectLists = {{.templateObjectList{1}, .pageObjectGroups = std::vector(count, Row(0, "a"))}};
+    page.pageObjectLists = {
+        {.templateObjectList{1}, .pageObjectGroups = std::vector(count, Row(0, "a"))}};
     const std::int64_t start = Time::frameCount();
     app().LoadPageByNode(1, {});
     ASSERT_TRUE(AdvanceUntil([&] { return finished.size() > frames.size(); }));

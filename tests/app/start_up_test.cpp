@@ -84,7 +84,8 @@ TEST_F(StartUpTest, ThePackedModeAsksNoServer) {
 }
 
 TEST_F(StartUpTest, TheTextsFollowTheStoredLanguageThenTheDeviceThenTheApp) {
-  const std::pair<std::string, std::string> cases[] = {{"fr", "Olá"}, {"en", "Hello"}, {"pt", "Olá"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"fr", "Olá"}, {"en", "Hello"}, {"pt", "Olá"}};
   for (const auto& [deviceLanguage, hello] : cases) {
     device().given.language = deviceLanguage;
     Await(app().InitApp());

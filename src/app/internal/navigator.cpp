@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/internal/download_contents.h"
 #include "device/dialogs.h"
 #include "device/system_shell.h"
 #include "engine/core/runtime.h"
@@ -111,11 +112,13 @@ Task<bool> Navigator::UpdateBranch(std::uint64_t nodeId) {
   co_return !*refused;
 }
 
+// Looks at the one page only: without download points, its branch is the whole app.
 bool Navigator::LacksFiles(std::uint64_t nodeId) const {
-  return std::ranges::any_of(app_.GetPageNodeDownloadContents(nodeId, false, false, false),
-                             [nodeId](const auto& entry) {
-                               return entry.page->pageNode->id == nodeId && !entry.contents.empty();
-                             });
+  const DownloadPointData* point = app_.GetDownloadPointData(nodeId, false);
+  // No download would bring the files of a node that its own point leaves out.
+  if (point && std::ranges::count(point->downloadNodeIds(), nodeId) == 0) return false;
+  const auto page = app_.FindPageByNode(nodeId);
+  return page && !std::ranges::all_of(DownloadContents::FilesOf(*page), DownloadContents::IsStored);
 }
 
 void Navigator::OfferRetry(const Request& request) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/extensions/dates.h"
 #include "foundation/text/version_compare_utils.h"
+#include "server/log_privacy.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -97,8 +98,7 @@ void StartUpRoad::GoToSignIn() {
 }
 
 void StartUpRoad::AfterWelcome() {
-  // The name is the key that signs the learner in.
-  Log::Message("Current username: {}", app_.currentUsername.empty() ? "" : "***");
+  Log::Message("Current username: {}", app_.currentUsername.empty() ? "" : kHidden);
   TakeTheOnlyLanguage();
   if (app_.currentLanguageCode.empty()) {
     app_.LoadScene("SelectLanguage");
