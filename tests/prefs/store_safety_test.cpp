@@ -5,7 +5,9 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -146,7 +148,7 @@ TEST_F(StoreSafetyTest, AFileIsNotReplacedBeforeItHasBeenRead) {
   Prefs::DeleteConfirmed(false, false);
   Prefs::SetInt("second", 2);
   EXPECT_FALSE(Prefs::Initialize(std::make_shared<PlayerPrefsData>(), true));
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not read")));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("could not be read")));
   EXPECT_THAT(OnDisk(), ElementsAre("first=1*", "second=1*"));
 
   files().Heal();
@@ -178,7 +180,7 @@ TEST_F(StoreSafetyTest, AFailedWriteKeepsTheOldFileTheChangeAndTheStamp) {
   Prefs::SetInt("c", 1);
   EXPECT_TRUE(Prefs::Deserialize());
   EXPECT_FALSE(Prefs::Initialize(Fetch(), true));
-  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(Not(HasSubstr("ANA")))));
   EXPECT_THAT(InMemory(), ElementsAre("a=1", "b=1", "c=1*"));
   EXPECT_THAT(OnDisk(), ElementsAre("a=1*"));
   EXPECT_EQ(Stamp(), "old");

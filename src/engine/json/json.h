@@ -86,9 +86,11 @@ void ReadValue(Node node, T& value) {
 template <class T>
 concept Mapped = Record<T> || detail::Array<T>;
 
+// Who writes a long text again and again hands the last one back as `spare`: getting fresh memory
+// takes ten times as long as filling it.
 template <Mapped T>
-std::string Write(const T& value) {
-  Writer writer;
+std::string Write(const T& value, std::string spare = {}) {
+  Writer writer(std::move(spare));
   detail::WriteValue(writer, value);
   return std::move(writer).Take();
 }

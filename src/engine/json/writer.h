@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace VostDigital::Json {
 
@@ -11,6 +12,9 @@ namespace VostDigital::Json {
 // result: bytes that are not UTF-8 become U+FFFD, and a number that is not finite becomes 0.
 class Writer {
  public:
+  // It writes over `spare`, whose memory saves it asking for more.
+  explicit Writer(std::string spare = {}) : buffer_(std::move(spare)) {}
+
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
   void BeginArray() { Open('['); }

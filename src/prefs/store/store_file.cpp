@@ -5,12 +5,6 @@
 #include "engine/core/runtime.h"
 
 namespace VostDigital::TavioStudio {
-namespace {
-
-// The folder is named after the user, whose name is also a sign-in key.
-std::string_view NameForLog(std::string_view path) { return path.substr(path.rfind('/') + 1); }
-
-}  // namespace
 
 bool StoreFileBase::exists() const { return Service<Files>().FileExists(path_); }
 
@@ -19,7 +13,7 @@ auto StoreFileBase::Read(const std::function<void(std::string_view)>& parse) con
   if (exists()) {
     const Result<std::string> text = Service<Files>().Read(path_);
     if (!text) {
-      Log::Error("Could not read {}. {}", NameForLog(path_), text.error());
+      LogFailure("could not be read", text.error());
       return Found::Unreadable;
     }
     try {
@@ -43,16 +37,16 @@ bool StoreFileBase::SetAside(std::string_view reason) const {
   }
   const Status moved = files.Move(path_, aside);
   if (moved) {
-    Log::Error("A damaged file was set aside as {}. {}", NameForLog(aside), reason);
+    LogFailure("is damaged and was set aside", std::string(reason));
   } else {
-    Log::Error("Could not set the damaged {} aside. {}", NameForLog(path_), moved.error);
+    LogFailure("is damaged and could not be set aside", moved.error);
   }
   return static_cast<bool>(moved);
 }
 
 bool StoreFileBase::Write(std::string_view text) {
   const Status written = Service<Files>().Write(path_, text);
-  if (!written) Log::Error("Could not save {}. {}", NameForLog(path_), written.error);
+  if (!written) LogFailure("could not be saved", written.error);
   unsaved_ = !written;
   if (written) known_ = true;
   return !unsaved_;
@@ -65,9 +59,18 @@ void StoreFileBase::Remove() {
   known_ = true;
   if (onMissing) onMissing();
   if (const Status deleted = Service<Files>().Delete(path_); !deleted) {
-    Log::Error("Could not delete {}. {}", NameForLog(path_), deleted.error);
+    LogFailure("could not be deleted", deleted.error);
     unsaved_ = true;
   }
+}
+
+void StoreFileBase::LogFailure(std::string_view what, std::string reason) const {
+  // The folder is named after the user, whose name is also a sign-in key.
+  const std::string folder = IOUtils::GetDirectoryName(path_);
+  if (const std::size_t at = reason.find(folder); at != std::string::npos) {
+    reason.replace(at, folder.size(), "...");
+  }
+  Log::Error("{} {}. {}", path_.substr(path_.rfind('/') + 1), what, reason);
 }
 
 }  // namespace VostDigital::TavioStudio

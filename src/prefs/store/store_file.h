@@ -41,6 +41,7 @@ class StoreFileBase {
 
  private:
   bool SetAside(std::string_view reason) const;
+  void LogFailure(std::string_view what, std::string reason) const;
 
   std::string path_;
 };
@@ -75,7 +76,9 @@ class StoreFile : public StoreFileBase {
 
   bool Save() {
     unsaved_ = true;
-    return LocalCopy::IsKept() && CatchUp() && Write(Json::Write(data_));
+    if (!LocalCopy::IsKept() || !CatchUp()) return false;
+    text_ = Json::Write(data_, std::move(text_));
+    return Write(text_);
   }
 
   // Empties the record and deletes the file, read or not.
@@ -120,6 +123,8 @@ class StoreFile : public StoreFileBase {
 
   mutable Record data_;
   Recover recover_;
+  // Kept for its memory alone.
+  std::string text_;
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -126,13 +126,12 @@ class SyncedCollection {
  private:
   using Element = Items::value_type;
 
-  template <class Item>
-  static const Item& Plain(const Item& item) {
-    return item;
-  }
-  template <class Item>
-  static const Item& Plain(const std::shared_ptr<Item>& item) {
-    return *item;
+  static const auto& Plain(const Element& item) {
+    if constexpr (Json::Record<Element>) {
+      return *std::addressof(item);
+    } else {
+      return *item;
+    }
   }
 
   using Key = decltype(Rules::Key(Plain(std::declval<Element>())));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "device/settings.h"
 #include "engine/core/runtime.h"
 #include "foundation/text/strings.h"
