@@ -128,7 +128,7 @@ class SyncedCollection {
 
   static const auto& Plain(const Element& item) {
     if constexpr (Json::Record<Element>) {
-      return *std::addressof(item);
+      return item;  // NOLINT(bugprone-return-const-ref-from-parameter): it is a list's element.
     } else {
       return *item;
     }
