@@ -12,6 +12,7 @@
 #include "device/internal/data_folder_lock.h"
 #include "device/internal/desktop_gallery.h"
 #include "device/internal/desktop_info.h"
+#include "device/internal/desktop_media.h"
 #include "device/internal/desktop_screen.h"
 #include "device/internal/desktop_secret_store.h"
 #include "device/internal/desktop_shell.h"
@@ -85,6 +86,7 @@ bool ProvideDesktopDevices(Runtime& runtime, const DesktopOptions& options) {
   runtime.Provide<Http>(std::make_unique<CurlHttp>());
   runtime.Provide<DeviceInfo>(std::make_unique<DesktopInfo>());
   runtime.Provide<DeviceScreen>(std::make_unique<DesktopScreen>());
+  runtime.Provide<MediaDevices>(std::make_unique<DesktopMedia>());
   runtime.Provide<Permissions>(std::make_unique<DesktopPermissions>());
   runtime.Provide<Dialogs>(std::make_unique<WindowDialogs>());
   runtime.Provide<Gallery>(

@@ -44,6 +44,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
+std::string_view Trim(std::string_view text, std::string_view characters) {
+  text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
+  return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
 std::string_view Trim(std::string_view text) {
   const char *begin = nullptr, *end = nullptr;
   while (!text.empty()) {

@@ -14,6 +14,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // Without the white space at both ends.
 std::string_view Trim(std::string_view text);
+// Cuts those characters, which are ASCII, from both ends.
+std::string_view Trim(std::string_view text, std::string_view characters);
 inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 std::size_t CountCharacters(std::string_view text);

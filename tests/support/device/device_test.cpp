@@ -59,6 +59,7 @@ void DeviceTest::ProvideDevices() {
   runtime().Provide<Http>(std::make_unique<FakeHttp>());
   runtime().Provide<DeviceInfo>(std::make_unique<FakeDeviceInfo>());
   runtime().Provide<DeviceScreen>(std::make_unique<FakeScreen>());
+  runtime().Provide<MediaDevices>(std::make_unique<FakeMedia>());
   runtime().Provide<Permissions>(std::make_unique<FakePermissions>());
   runtime().Provide<Dialogs>(std::make_unique<FakeDialogs>());
   runtime().Provide<Gallery>(std::make_unique<FakeGallery>());
