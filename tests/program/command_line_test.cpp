@@ -8,6 +8,7 @@
 namespace VostDigital {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class CommandLineTest : public testing::Test {
@@ -21,6 +22,13 @@ class CommandLineTest : public testing::Test {
 
   void WriteScene(const std::string& yaml) const { packed.Put("scenes/mine.yaml", yaml); }
 
+  // All that it writes until `piece`, or until it stays silent for a minute.
+  std::string ReadUntil(const char* piece) {
+    QByteArray output;
+    while (!output.contains(piece) && player.waitForReadyRead(60'000)) output += player.readAll();
+    return output.toStdString();
+  }
+
   TemporaryFolder data, packed;
   QProcess player;
 };
@@ -31,6 +39,7 @@ TEST_F(CommandLineTest, AnswersOrRefusesInOneLine) {
       {{"--version"}, 0, "tavio-player 1."},
       {{"--sise"}, 1, "Unknown option 'sise'"},
       {{"--size", "big"}, 1, "--size wants a size"},
+      {{"--download-mode", "all-visited"}, 1, "--download-mode wants one of default, live,"},
       {{"--scene", "Mine"}, 1, "mine.yaml:2: there is no component \"Imagine\""},
   };
   for (const auto& [arguments, status, line] : cases) {
@@ -49,13 +58,40 @@ TEST_F(CommandLineTest, EndsCleanlyOnSigterm) {
   LifecycleEventsUtil: {OnStart: {self.DebugLog: running}, OnDisabled: {self.DebugLog: ending}}
 )");
   Start({"--scene", "Mine"});
-  QByteArray output;
-  while (!output.contains("running") && player.waitForReadyRead(60'000)) output += player.readAll();
+  ReadUntil("running");
   player.terminate();
   ASSERT_TRUE(player.waitForFinished(60'000));
   EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(player.exitCode(), 0);
   EXPECT_EQ(player.readAll().toStdString(), "ending\n");
+}
+
+TEST_F(CommandLineTest, OptionsAndHostHooksOverrideTheFirstScene) {
+  WriteScene(R"(
+- AppController: {appId: built, OnAppLoadFinished: self.ProceedAfterAppLoader}
+  LifecycleEventsUtil: {OnStart: self.InitApp}
+)");
+  packed.Put("scenes/data_loader.yaml", "- name: Empty");
+  packed.Put("Apps/GI/GIVEN/appData.json", "{}");
+  Start({"--scene", "Mine", "--host", "http://first.invalid/", "--app", "given", "--download-mode",
+         "precached-offline", "--update-mode", "selection-window", "--language", "pt_BR",
+         "--skip-welcome", "--host-hooks"});
+  EXPECT_THAT(ReadUntil("Current Language Code: pt_BR"),
+              AllOf(HasSubstr("PreCachedOffline content download mode detected: changing content "
+                              "update mode from SelectionWindow"),
+                    HasSubstr("Using app id: given."), HasSubstr("host: http://first.invalid."),
+                    HasSubstr("Current Language Code: pt_BR")));
+
+  // A line may come in pieces, and the last one needs no line break.
+  player.write("CallPlayerLogout\n\nSetServerHost http://sec");
+  EXPECT_THAT(ReadUntil("host hook"), HasSubstr("There is no host hook \"CallPlayerLogout\"."));
+  player.write("ond.invalid\r\nSetAppFromServer other");
+  player.closeWriteChannel();
+  EXPECT_THAT(ReadUntil("Using host"),
+              AllOf(HasSubstr("Using app id: other."), HasSubstr("host: http://second.invalid.")));
+  player.terminate();
+  ASSERT_TRUE(player.waitForFinished(60'000));
+  EXPECT_EQ(player.exitCode(), 0);
 }
 
 }  // namespace

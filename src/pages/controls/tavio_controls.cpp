@@ -1,5 +1,6 @@
 #include "pages/controls/tavio_controls.h"
 
+#include "app/app_controller.h"
 #include "engine/reflection/reflect.h"
 
 namespace VostDigital::TavioStudio {
@@ -20,8 +21,11 @@ REFLECT(TavioRepeatButton) {}
 REFLECT(TavioDragButton) {}
 REFLECT(TavioMaterialIcon) {}
 REFLECT(TavioInputField) {}
-REFLECT(TavioImage) {}
-REFLECT(TavioRawImage) {}
+REFLECT(TavioImage) { REFLECT_OPERATION(Share); }
+REFLECT(TavioRawImage) { REFLECT_OPERATION(Share); }
+
+void TavioImage::Share() { AppController::ShareBinaryContent(*this, "sprite"); }
+void TavioRawImage::Share() { AppController::ShareBinaryContent(*this, "texture"); }
 
 bool TavioInputField::OnKey(const KeyEvent& event) {
   // Key by key rather than once a frame, so that the point keeps its place among fast digits.

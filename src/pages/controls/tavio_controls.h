@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/template_parts.h"
 #include "pages/controls/tavio_component.h"
 #include "uiext/buttons/drag_button.h"
 #include "uiext/buttons/long_press_button.h"
@@ -57,18 +58,24 @@ class TavioInputField : public UI::ImprovedInputField, public ITavioComponent {
   bool OnKey(const KeyEvent& event) override;
 };
 
-class TavioImage : public UI::ImprovedImage, public ITavioComponent {
+class TavioImage : public UI::ImprovedImage, public ITavioComponent, public IShareableComponent {
   REFLECTED(TavioImage, UI::ImprovedImage)
 
  public:
   static constexpr std::string_view kMenuEntry = "Tavio UI/Tavio Image";
+
+  void Share() override;
 };
 
-class TavioRawImage : public UI::ImprovedRawImage, public ITavioComponent {
+class TavioRawImage : public UI::ImprovedRawImage,
+                      public ITavioComponent,
+                      public IShareableComponent {
   REFLECTED(TavioRawImage, UI::ImprovedRawImage)
 
  public:
   static constexpr std::string_view kMenuEntry = "Tavio UI/Tavio Raw Image";
+
+  void Share() override;
 };
 
 }  // namespace VostDigital::TavioStudio
