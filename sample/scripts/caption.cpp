@@ -1,0 +1,30 @@
+#include "sample/scripts/caption.h"
+
+#include <utility>
+
+#include "engine/graphics/text.h"
+#include "engine/reflection/reflect.h"
+#include "engine/scene/scene_object.h"
+#include "state/app_state.h"
+
+namespace VostDigital::TavioStudio::Sample {
+
+REFLECT(Caption) {
+  REFLECT_FIELD(key);
+  REFLECT_FIELD(scale);
+  REFLECT_OPERATION(Show);
+  REFLECT_OPERATION(ShowNumber);
+}
+
+void Caption::Show(const std::string& textKey) const { Put(AppState::GetI18n(textKey)); }
+
+void Caption::ShowNumber(double number) const {
+  const std::string rounded = fmt::format("{:.0f}", number * scale);
+  Put(fmt::format(fmt::runtime(AppState::GetI18n(key)), rounded));
+}
+
+void Caption::Put(std::string words) const {
+  if (auto* text = sceneObject().GetComponent<Text>()) text->setText(std::move(words));
+}
+
+}  // namespace VostDigital::TavioStudio::Sample

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace VostDigital::TavioStudio::Sample {
+
+// Lets events put UI texts into the Text beside it.
+class Caption : public Component {
+  REFLECTED(Caption, Component)
+
+ public:
+  // For ShowNumber: the text, and what the number is multiplied by.
+  std::string key;
+  double scale = 1;
+
+  void Show(const std::string& textKey) const;
+  // Rounded, in the place of "{0}".
+  void ShowNumber(double number) const;
+
+ private:
+  void Put(std::string words) const;
+};
+
+}  // namespace VostDigital::TavioStudio::Sample
