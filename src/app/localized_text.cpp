@@ -8,10 +8,13 @@ namespace VostDigital::TavioStudio {
 
 REFLECT(LocalizedText) { REFLECT_FIELD(key); }
 
+std::string LocalizedText::Find(std::string_view key, std::string_view ownWords) {
+  std::string found = AppState::GetI18n(key);
+  return found == key ? std::string(ownWords) : found;
+}
+
 void LocalizedText::OnEnable() {
-  auto* text = sceneObject().GetComponent<Text>();
-  if (!text) return;
-  if (std::string found = AppState::GetI18n(key); found != key) text->setText(std::move(found));
+  if (auto* text = sceneObject().GetComponent<Text>()) text->setText(Find(key, text->text()));
 }
 
 }  // namespace VostDigital::TavioStudio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -12,6 +13,9 @@ class LocalizedText : public Component {
   REFLECTED(LocalizedText, Component)
 
  public:
+  // The same rule for words that code puts together.
+  static std::string Find(std::string_view key, std::string_view ownWords);
+
   std::string key;
 
  protected:

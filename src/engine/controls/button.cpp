@@ -4,7 +4,10 @@
 
 namespace VostDigital {
 
-REFLECT(Button) { REFLECT_FIELD(onClick); }
+REFLECT(Button) {
+  REFLECT_FIELD(onClick);
+  REFLECT_OPERATION(OnSubmit);
+}
 
 void Button::OnPointerClick(PointerEvent& event) {
   if (Accepts(event)) onClick.Invoke();

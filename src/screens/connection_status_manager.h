@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "engine/graphics/texture.h"
+
+namespace VostDigital::TavioStudio {
+
+// Finds out once, when it starts, whether the server can be reached. On "Fallback" it also explains
+// a failure in a message box.
+class ConnectionStatusManager : public Component {
+  REFLECTED(ConnectionStatusManager, Component)
+
+ public:
+  static constexpr Color32 red{255, 0, 0, 255}, green{51, 156, 51, 255}, orange{232, 126, 51, 255};
+
+  std::shared_ptr<Sprite> connected, noInternet, noConnection;
+  // The first takes the state's colour, the second its picture.
+  Ref<Image> status, statusIcon;
+  Ref<Text> message;
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowPing(std::int64_t code, const std::string& error) const;
+  void Show(std::string text, std::shared_ptr<Sprite> icon, Color32 color) const;
+};
+
+}  // namespace VostDigital::TavioStudio

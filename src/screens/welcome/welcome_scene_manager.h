@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "foundation/model/login_data.h"
+#include "foundation/scene/dynamic_events.h"
+#include "screens/fading_screen.h"
+#include "screens/welcome/confirmation_popup.h"
+#include "screens/welcome/sign_up_form.h"
+#include "screens/welcome/team_panel.h"
+
+namespace VostDigital::TavioStudio {
+
+// The script of "Welcome". Every way in ends in its sign-in with one key; when somebody is signed
+// in, it fades out and hands over to the controller.
+class WelcomeSceneManager : public FadingScreen {
+  REFLECTED(WelcomeSceneManager, FadingScreen)
+
+ public:
+  // What the record of the last sign-in does when the scene starts.
+  enum class AutomaticSignInOptions { Enabled, OnlyFill, Disabled };
+
+  AutomaticSignInOptions automaticSignIn = AutomaticSignInOptions::Enabled;
+  // Usually one field serves as both.
+  Ref<InputField> usernameInputField, passwordInputField;
+  Ref<Button> signInButton, signUpButton, recoverButton;
+  Ref<ConfirmationPopup> confirmationPopup;
+  Ref<SignUpForm> signUpForm;
+  Ref<TeamPanel> teamPanel;
+  Ref<SceneObject> recoverPanel, hidedPanel;
+  // In the hidden panel: which build this is and which server it talks to.
+  Ref<Text> environmentText;
+
+  Event<> OnSignInBegin, OnSignInSuccess, OnErrorUnknown;
+  // A failure raises the first of these, then one of the others or OnErrorUnknown.
+  DynamicStringEvent OnSignInError, OnSignInErrorDueNetwork, OnSignInErrorDueUnauthorized,
+      OnSignInErrorDueNotFound, OnSignInErrorDueForbidden;
+  // True from SignIn on, and false again when an attempt ends with the learner still here.
+  DynamicBoolEvent OnBusyChanged;
+
+  // As last read or written; null without one.
+  std::shared_ptr<LoginData> cachedLoginData;
+  // Of an outside sign-in that the server has accepted. They go into the next record.
+  std::string externalLoginToken, externalLoginRefreshToken, externalLoginExpirationDate;
+
+  // DoSignIn, a second later.
+  void SignIn();
+  void DoSignIn();
+  // Any of the fields may be null.
+  void SignInWithInputs(const InputField* username, const InputField* password,
+                        const InputField* smsCode);
+  void SignInWithValues(std::string username, std::string password, const std::string& smsCode);
+  void FillKeyFields(const std::string& username, const std::string& password);
+  // From the sixth call on, shows the hidden panel.
+  void OnButtonHidden();
+
+ protected:
+  void Start() override;
+
+ private:
+  struct Attempt {
+    std::string username, password;
+    std::int64_t code = 0;
+    std::string error;
+    // Null unless the server accepted the key.
+    std::shared_ptr<LoginResponseObject> answer;
+    std::shared_ptr<PlayerInfoResponseObject> profile;
+  };
+
+  // Fills the key fields from the record. True when it should also sign in by itself.
+  bool RecallLastSignIn();
+  void WirePanels();
+
+  Routine HandleAnswer(Attempt attempt, float pause);
+  void HandleNoConnection(Attempt attempt);
+  void HandleFailure(const Attempt& attempt);
+  void ShowTeamPanel(const std::string& key, const LoginResponseObject& team);
+
+  // In welcome_sign_in_record.cpp.
+  Routine CacheLoginDataCoroutine(Attempt attempt);
+  Routine LeaveLastUser(Attempt attempt);
+  void FinishSignIn();
+
+  bool isCaching_ = false;
+  std::int32_t showCount_ = 0;
+};
+
+}  // namespace VostDigital::TavioStudio
