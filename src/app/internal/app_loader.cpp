@@ -28,6 +28,12 @@ std::shared_ptr<Record> ReadSavedRecord(const std::string& path) {
   return isRead ? record : nullptr;
 }
 
+// A blank answer must not take the place of the saved record.
+template <class Record>
+std::shared_ptr<Record> AnswerIn(const ResponseCache::Slot<Record>& slot) {
+  return slot.isBlank() ? nullptr : slot();
+}
+
 // The answer, which is saved, or without one the saved record.
 template <class Record>
 std::shared_ptr<Record> AnswerOrSaved(std::shared_ptr<Record> answer, const std::string& path) {
@@ -107,7 +113,7 @@ Routine AppLoader::LoadAppRecord() {
                                   : RuntimeServerManager::GetAppFromServer;
   co_await request(app_, app_.appId, AppState::LogErrorIfFails);
   app_.appData =
-      AnswerOrSaved(RuntimeServerManager::appResponse(),
+      AnswerOrSaved(AnswerIn(RuntimeServerManager::appResponse),
                     IOUtils::CombinePaths({app_.appFolder(), AppState::FileNameAppData}));
   if (!app_.appData) Log::Warning("Could not deserialize app data from disk.");
 }
@@ -126,7 +132,7 @@ Routine AppLoader::LoadTexts(std::string languageCode) {
 }
 
 void AppLoader::SettleTexts(const std::string& languageCode) {
-  const auto answer = RuntimeServerManager::getI18nResponse();
+  const auto answer = AnswerIn(RuntimeServerManager::getI18nResponse);
   if (answer && app_.appData && LocalCopy::IsKept()) {
     answer->lastVersion = app_.appData->lastVersionI18N;
   }
