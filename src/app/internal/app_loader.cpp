@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/internal/file_attempt.h"
 #include "device/device_info.h"
 #include "device/settings.h"
 #include "engine/core/runtime.h"
@@ -23,9 +24,7 @@ std::string LanguageKey() { return ControllerSettingsKey("currentLanguageCode");
 template <class Record>
 std::shared_ptr<Record> ReadSavedRecord(const std::string& path) {
   auto record = std::make_shared<Record>();
-  bool isRead = false;
-  Log::Guard([&] { isRead = LocalCopy::Read(path, *record); });
-  return isRead ? record : nullptr;
+  return TryFiles([&] { return LocalCopy::Read(path, *record); }) ? record : nullptr;
 }
 
 // A blank answer must not take the place of the saved record.
@@ -38,7 +37,7 @@ std::shared_ptr<Record> AnswerIn(const ResponseCache::Slot<Record>& slot) {
 template <class Record>
 std::shared_ptr<Record> AnswerOrSaved(std::shared_ptr<Record> answer, const std::string& path) {
   if (!answer) return ReadSavedRecord<Record>(path);
-  Log::Guard([&] { LocalCopy::Write(path, *answer); });
+  TryFiles([&] { LocalCopy::Write(path, *answer); });
   return answer;
 }
 
@@ -103,7 +102,7 @@ Routine AppLoader::Load() {
   if (language.empty() && app_.appData) language = app_.appData->defaultLangCode;
   co_await LoadTexts(language);
 
-  Log::Guard([this] { LoadTemplateIndex(); });
+  TryFiles([this] { LoadTemplateIndex(); });
   if (app_.templateIndex.empty()) Log::Error("Could not deserialize template indexes from disk.");
   app_.OnAppLoadFinished.Invoke();
 }
