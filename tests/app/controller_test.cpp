@@ -4,7 +4,6 @@
 
 namespace VostDigital::TavioStudio {
 
-REFLECT(PlainOverlay) {}
 REFLECT(PlainList) { REFLECT_FIELD(capacity); }
 REFLECT(Receiver) {
   REFLECT_FIELD(text);
@@ -20,26 +19,18 @@ SceneObject* PlainList::AddEmptyChild() {
   return rows.emplace_back(&sceneObject().children().front()->Instantiate(&sceneObject()));
 }
 
-void ControllerTest::Start(const std::string& settings, const SettingOverrides& overrides) {
+void ControllerTest::Start(const SettingOverrides& overrides, const std::string& defaultLanguage) {
+  configure = [=](AppController& controller) {
+    Service<SettingOverrides>() = overrides;
+    controller.defaultLanguage = defaultLanguage;
+  };
   Restart();
-  AppState::Current().sceneObject().Destroy();
-  Step();
 
   auto& library = Service<SceneLibrary>();
   for (const char* name : {"welcome", "select_language", "data_loader", "fallback"}) {
     library.AddFile(fmt::format("{}.yaml", name), "- name: Empty");
   }
   library.AddFile("templateCollection.json", R"({"collection":[{"id":1,"path":"Template"}]})");
-  Service<SettingOverrides>() = overrides;
-  LoadScene(fmt::format(R"(
-- name: AppController
-  AppController: {{appId: demo, loadingCanvasOverlay: self, buildVersionOverlayBehaviour: self, {}}}
-  PlainOverlay: {{}}
-  VersionOverlay: {{appVersionText: self}}
-  Text: {{}}
-)",
-                        settings));
-  app().currentUsername = kUser;
   finished.clear();
   app().OnLoadPageFinished.AddListener(nullptr,
                                        [this] { finished.push_back(app().currentNodeId); });

@@ -5,27 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app_controller.h"
 #include "app/setting_overrides.h"
 #include "engine/graphics/texture.h"
 #include "engine/media/clips.h"
 #include "foundation/values/binary_file.h"
 #include "foundation/values/plain_text.h"
-#include "support/server/server_test.h"
+#include "support/app/app_test.h"
 
 namespace VostDigital::TavioStudio {
-
-// The least that pages and screens give the controller.
-
-class PlainOverlay : public LoadingOverlay {
-  REFLECTED(PlainOverlay, LoadingOverlay)
-
- public:
-  bool isShown = false;
-
-  void Enter(bool) override { isShown = true; }
-  void Exit() override { isShown = false; }
-};
 
 // Its first child is the model of its rows.
 class PlainList : public TemplateObjectList {
@@ -57,17 +44,14 @@ class Receiver : public Component, public ILinkTarget, public IVideoTarget {
 };
 
 // The real controller between empty scenes, with content that the test puts in its hands.
-class ControllerTest : public ServerTest {
+class ControllerTest : public AppTest {
  protected:
   using Mode = AppState::ContentDownloadMode;
 
   ControllerTest() { Start(); }
 
-  // Restarts the player. `settings` are those of the first scene, besides the app's id.
-  void Start(const std::string& settings = "defaultLanguage: en_US",
-             const SettingOverrides& overrides = {});
-  static AppController& app() { return AppController::Current(); }
-  static PlainOverlay& overlay() { return Find<PlainOverlay>("AppController"); }
+  void Start(const SettingOverrides& overrides = {},
+             const std::string& defaultLanguage = kLanguage);
   static const std::string& scene() { return Service<SceneManager>().activeSceneName(); }
 
   // Its id is its node's plus 100, and its template is number 1. The first is the root.

@@ -50,7 +50,7 @@ TEST_F(StartUpTest, TheAppAndItsTextsAreKeptForAStartWithoutAServer) {
   EXPECT_EQ(Hello(), "Hello");
   EXPECT_EQ(app().currentI18n->lastVersion, "v1");
 
-  Start("contentDownloadMode: Live");
+  Start({.contentDownloadMode = Mode::Live});
   Await(app().InitApp());
   EXPECT_FALSE(app().appData);
   EXPECT_EQ(Hello(), "no table");
@@ -75,7 +75,8 @@ TEST_F(StartUpTest, ABadDiskDoesNotStopTheStart) {
 TEST_F(StartUpTest, ThePackedModeAsksNoServer) {
   packedFolder().Put("Apps/DE/DEMO/appData.json", R"({"name":"Packed"})");
   packedFolder().Put("Apps/DE/DEMO/en_US/i18n.json", Texts("en_US", "Boxed"));
-  Start("contentUpdateMode: AllVisited", {.contentDownloadMode = Mode::PreCachedOffline});
+  Start({.contentDownloadMode = Mode::PreCachedOffline,
+         .contentUpdateMode = AppState::ContentUpdateMode::AllVisited});
   Await(app().InitApp());
   EXPECT_EQ(app().appData->name, "Packed");
   EXPECT_EQ(Hello(), "Boxed");
@@ -91,8 +92,8 @@ TEST_F(StartUpTest, TheTextsFollowTheStoredLanguageThenTheDeviceThenTheApp) {
     Await(app().InitApp());
     EXPECT_EQ(Hello(), hello) << deviceLanguage;
   }
-  Start("defaultLanguage: es_ES", {.languageCode = "en_US"});
-  Start("defaultLanguage: es_ES");
+  Start({.languageCode = "en_US"}, "es_ES");
+  Start({}, "es_ES");
   Await(app().InitApp());
   EXPECT_EQ(Hello(), "Hello");
   EXPECT_EQ(app().currentCulture.name(), "en-US");
@@ -118,19 +119,20 @@ TEST_F(StartUpTest, AnotherLanguageHasItsPagesFetchedAndShowsNoRawKeys) {
 
 TEST_F(StartUpTest, TheRoadForksBySettingsAndVersions) {
   const struct {
-    std::string settings, appFields, scene;
+    bool skipWelcome;
+    std::string defaultLanguage, appFields, scene;
     std::size_t errors = 0;
   } cases[] = {
-      {"", R"("minVersion":"1.0","recVersion":"1.0.0")", "Welcome"},
-      {"skipWelcome: true", R"("minVersion":"1.0.1")", "Fallback", 1},
-      {"skipWelcome: true", R"("langs":[{"code":"en_US"},{"code":"pt_BR"}])", "SelectLanguage"},
-      {"skipWelcome: true, defaultLanguage: en_US", R"("langs":[])", "DataLoader"},
-      {"skipWelcome: true", R"("langs":[{"code":"pt_BR"}])", "DataLoader"},
+      {false, "", R"("minVersion":"1.0","recVersion":"1.0.0")", "Welcome"},
+      {true, "", R"("minVersion":"1.0.1")", "Fallback", 1},
+      {true, "", R"("langs":[{"code":"en_US"},{"code":"pt_BR"}])", "SelectLanguage"},
+      {true, "en_US", R"("langs":[])", "DataLoader"},
+      {true, "", R"("langs":[{"code":"pt_BR"}])", "DataLoader"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.appFields);
     ServeApp(test.appFields);
-    Start(test.settings);
+    Start({.skipWelcome = test.skipWelcome}, test.defaultLanguage);
     LoadAndProceed();
     EXPECT_EQ(scene(), test.scene);
     EXPECT_EQ(TakeErrors().size(), test.errors);
@@ -145,10 +147,13 @@ TEST_F(StartUpTest, ARecommendedUpdateCanBePutOffEitherWay) {
   ServeApp(R"("recVersion":"1.10","updateUrl":"https://store.example/app")");
   for (const bool now : {false, true}) {
     Start();
+    auto& label = app().sceneObject().AddComponent<VersionOverlay>();
+    label.appVersionText = &app().sceneObject().AddComponent<Text>();
+    app().buildVersionOverlayBehaviour = &label;
     LoadAndProceed();
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Current app version (1.0.0) is lesser than recommended (1.10)."));
-    EXPECT_EQ(ToColor32(Find<Text>("AppController").color()), (Color32{233, 118, 0}));
+    EXPECT_EQ(ToColor32(label.appVersionText->color()), (Color32{233, 118, 0}));
     dialogs().Press(now ? "app.update.now" : "app.update.later");
     Settle();
     if (now) PressFallbackButton();
