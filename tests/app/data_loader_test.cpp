@@ -212,14 +212,16 @@ TEST_F(DataLoaderTest, UnsentWorkOutlivesFailedPostsAndTheFetch) {
 TEST_F(DataLoaderTest, AFullDiskEndsInTheMissingContentsDialog) {
   Restart();
   files().failIf = [](const FileOperation& step) {
-    return step.kind == FileOperation::Kind::Append;
+    // One download gets as far as its transfer.
+    return step.kind == FileOperation::Kind::Append && !step.path.ends_with("HO/.nomedia");
   };
   Load();
   ExpectAllLoaded();
   app().ProceedAfterDataLoader();
   Answer("app.resume");
   EXPECT_EQ(Answer("app.cancel").title, "app.missing.contents");
-  TakeErrors();
+  EXPECT_THAT(TakeErrors(),
+              AllOf(Contains(HasSubstr("nodesNotAllowed.json")), Each(Not(HasSubstr("/ANA/")))));
 
   RestartAndLoad();
   EXPECT_THAT(Fetched(), SizeIs(kCollectionCount));
