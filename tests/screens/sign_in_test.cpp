@@ -1,0 +1,291 @@
+#include "engine/graphics/texture.h"
+#include "foundation/encryption_utils.h"
+#include "prefs/tavio_player_prefs.h"
+#include "screens/welcome_test.h"
+#include "state/node_list_files.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+using namespace testing;
+
+class SignInTest : public WelcomeTest {};
+
+TEST_F(SignInTest, TakesAKeyAndEnterWithoutAClickAndRemembersIt) {
+  server.AddPlayer("Dora", R"({"playername":"Dora Paz","email":"d@x.example","profileId":7})");
+  Type("  Dora ");
+  PressKey(Key::Enter);
+  Advance(0.9);
+  EXPECT_THAT(BodiesSentTo("/login"), IsEmpty());
+  ExpectSignedIn("dora");
+
+  EXPECT_THAT(BodiesSentTo("/login"),
+              ElementsAre(HasSubstr(R"("username":"Dora","password":"Dora","smsCode":"")")));
+  EXPECT_EQ(settings().GetString("UserKey"), "dora");
+  EXPECT_EQ(settings().GetString("UserName"), "Dora Paz");
+  EXPECT_EQ(settings().GetString("UserEmail"), "d@x.example");
+  EXPECT_EQ(settings().GetInt("UserProfileId"), 7);
+  EXPECT_THAT(settings().GetString(CachedLogin::LoginDataPPK), Not(HasSubstr("Dora")));
+
+  Relaunch();
+  ExpectSignedIn("dora");
+  EXPECT_THAT(BodiesSentTo("/login").back(), HasSubstr(R"("password":"Dora")"));
+}
+
+TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
+  enum Popup { None, Plain, WithCode };
+  const struct {
+    int status;
+    std::string refusal, event, key, words;
+    Popup popup = None;
+    bool isCached = false;
+  } cases[] = {
+      {0, "", "Network", "app.signin.error.network", "Sorry, something went wrong."},
+      {404, "", "NotFound", "app.signin.error.not.found", "Invalid username or password."},
+      {401, "", "Unauthorized", "app.signin.error.unauthorized", "Invalid username or password."},
+      {403, "PLAYER_DEVICE_BLOCKED", "Forbidden", "app.signin.error.device.blocked",
+       "This device is blocked."},
+      {403, "MAX_DEVICES_LIMIT", "Forbidden", "app.signin.error.device.limited",
+       "You have reached the maximum"},
+      {403, "ANY_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.any.confirmation",
+       "You have not yet validated your account.", WithCode, true},
+      {403, "EMAIL_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.email.confirmation",
+       "You have not yet validated your e-mail", Plain, true},
+      {403, "SMS_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.sms.confirmation",
+       "You have not yet validated your cell", WithCode, true},
+      {403, "INVALID_SMS_CODE", "Forbidden", "app.signin.error.invalid.sms.code", "The SMS code",
+       WithCode},
+      {403, "OTHER", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
+      {403, "", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
+      {402, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
+      {500, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
+  };
+  Watch(welcome().OnSignInError, "Error");
+  Watch(welcome().OnSignInErrorDueNetwork, "Network");
+  Watch(welcome().OnSignInErrorDueNotFound, "NotFound");
+  Watch(welcome().OnSignInErrorDueUnauthorized, "Unauthorized");
+  Watch(welcome().OnSignInErrorDueForbidden, "Forbidden");
+  Watch(welcome().OnErrorUnknown, "Unknown");
+
+  for (const auto& row : cases) {
+    for (const bool hasTable : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", row.status, row.refusal));
+      app().i18nFileAvaiable = hasTable;
+      server.setOnline(row.status != 0);
+      if (row.status != 0) {
+        server.Refuse({"/login"}, row.status,
+                      row.refusal.empty() ? "no JSON" : R"({"error":")" + row.refusal + "\"}");
+      }
+      CachedLogin::Delete();
+      raised.clear();
+      TryKey("ana");
+
+      EXPECT_EQ(raised, (Texts{"Error", row.event}));
+      if (hasTable) {
+        EXPECT_EQ(Notice(), row.key);
+      } else {
+        EXPECT_THAT(Notice(), StartsWith(row.words));
+      }
+      EXPECT_EQ(IsShown("Confirm"), row.popup != None);
+      EXPECT_EQ(IsShown("Code/Input"), row.popup == WithCode);
+      EXPECT_EQ(CachedLogin::Get() != nullptr, row.isCached);
+      if (row.popup == None) continue;
+      EXPECT_EQ(TextOf("Reason"), Notice());
+      PressKey(Key::Escape);
+    }
+  }
+  Advance(10);
+  EXPECT_EQ(sceneName(), "Welcome");
+  TakeErrors();
+}
+
+TEST_F(SignInTest, LetsTheLastUserInOfflineUntilThePeriodIsOver) {
+  SignInAs("ana");
+  const DateTime signedIn = CachedLogin::Get()->loginDateAsDateTime();
+
+  clock().utcNow = signedIn + TimeSpan::FromDays(2.9);
+  Relaunch(false);
+  ExpectSignedIn("ana");
+  EXPECT_EQ(RuntimeServerManager::loginResponse()->access_token, Dev::DevServer::TokenOf("ana"));
+
+  // The offline sign-in has not made the period begin again.
+  clock().utcNow = signedIn + TimeSpan::FromDays(3);
+  Relaunch(false);
+  AwaitAnswer();
+  EXPECT_EQ(Notice(), "app.signin.invalid");
+  app().currentI18n->i18n.push_back({"app.signin.invalid", "{x} {0} dias"});
+  TryKey("ana");
+  EXPECT_EQ(Notice(), "{x} 3 dias");
+  app().i18nFileAvaiable = false;
+  TryKey("ana");
+  EXPECT_THAT(Notice(), HasSubstr("for more than 3 days."));
+  TakeErrors();
+}
+
+TEST_F(SignInTest, OfflineTakesOnlyTheKeyOfACompletedSignIn) {
+  const auto expectRefused = [this](const std::string& key) {
+    RelaunchAndWait(false);
+    TryKey(key);
+    EXPECT_EQ(Notice(), "app.signin.error.network") << key;
+    EXPECT_FALSE(Reaches("SelectLanguage")) << key;
+    EXPECT_EQ(app().currentUsername, "");
+    TakeErrors();
+  };
+  SignInAs("ana");
+  for (const std::string key : {"bruno", "ANA", ""}) expectRefused(key);
+
+  CachedLogin::Invalidate();
+  expectRefused("ana");
+
+  server.AddPlayer("eva", R"({"refusal":"EMAIL_WAITING_CONFIRMATION"})");
+  Relaunch();
+  TryKey("eva");
+  Advance(1);
+  TakeErrors();
+  ASSERT_EQ(CachedLogin::Get()->username, "eva");
+  expectRefused("eva");
+}
+
+TEST_F(SignInTest, AnotherUserDeletesOnlyWhatTheServerHasConfirmed) {
+  Publish({{.node = 1}});
+  server.Put("players/ana/preferences.json", R"({"collection":[{"key":"old","value":"1"}]})");
+  const std::string file =
+      AppState::GetPlayersPersistentDataPath(kAppId, "ana") + "/playerPreferences.json";
+  const auto loadData = [this] {
+    app().currentLanguageCode = kLanguage;
+    Await(app().InitDataLoader());
+  };
+  SignInAs("ana");
+  loadData();
+  TavioPlayerPrefs::SetString("unsent", "precious");
+  ASSERT_THAT(*files().Read(file), HasSubstr("old"));
+
+  RelaunchAndWait();
+  server.Refuse({"POST /tavio/player/v2/prefs", 0, Dev::Match::kAlways});
+  SignInAs("bruno");
+  loadData();
+  EXPECT_THAT(BodiesSentTo("POST /tavio/player/v2/prefs"), ElementsAre(HasSubstr("precious")));
+  EXPECT_THAT(*files().Read(file), AllOf(HasSubstr("precious"), Not(HasSubstr("old"))));
+  EXPECT_FALSE(TavioPlayerPrefs::HasKey("unsent"));
+  EXPECT_FALSE(CachedLogin::Get()->invalid);
+  TakeErrors();
+
+  server.ClearFaults();
+  RelaunchAndWait();
+  SignInAs("ana");
+  loadData();
+  EXPECT_THAT(server.Get("players/ana/preferences.json"), HasSubstr("precious"));
+  EXPECT_THAT(server.Get("players/bruno/preferences.json"), Not(HasSubstr("precious")));
+  EXPECT_TRUE(TavioPlayerPrefs::HasKey("old"));
+}
+
+TEST_F(SignInTest, AnotherProfileDropsTheListOfBlockedNodes) {
+  SignInAs("ana");
+  const std::string blocked = nodesNotAllowedFilePath();
+  ASSERT_TRUE(files().Write(blocked, "{}"));
+  Relaunch();
+  ExpectSignedIn("ana");
+  EXPECT_TRUE(files().FileExists(blocked));
+
+  server.AddPlayer("ana", R"({"profileId":4})");
+  Relaunch();
+  ExpectSignedIn("ana");
+  EXPECT_FALSE(files().FileExists(blocked));
+}
+
+TEST_F(SignInTest, KeepsThePictureOfAHashOrAnAddressAndDoesWithoutAProfile) {
+  server.Put("files/FACE.png", Texture(4, 4).EncodeToPNG());
+  server.AddPlayer("ana", R"({"picture":"FACE"})");
+  SignInAs("ana");
+  EXPECT_EQ(app().currentUserPicture->name, "FACE");
+  const std::string address = server.address() + server.Received("FACE").at(0).path;
+
+  server.ForgetReceived();
+  Relaunch();
+  ExpectSignedIn("ana");
+  EXPECT_THAT(server.Received("FACE"), IsEmpty());
+  EXPECT_NE(app().currentUserPicture, nullptr);
+
+  server.AddPlayer("ana", R"({"picture":")" + address + "\"}");
+  Relaunch();
+  ExpectSignedIn("ana");
+  EXPECT_EQ(app().currentUserPicture->name, EncryptionUtils::MD5Sum(address));
+  EXPECT_EQ(CachedLogin::Get()->pictureHash, EncryptionUtils::MD5Sum(address));
+
+  server.Refuse({"/info"});
+  Relaunch();
+  ExpectSignedIn("ana");
+  EXPECT_EQ(settings().GetString("UserName"), "");
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(SignInTest, ADamagedRecordCountsAsNone) {
+  settings().SetString(CachedLogin::LoginDataPPK, "not Base64!");
+  CachedLogin::Invalidate();
+  EXPECT_EQ(settings().GetString(CachedLogin::LoginDataPPK), "not Base64!");
+  Relaunch();
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  SignInAs("ana");
+}
+
+TEST_F(SignInTest, TheSixthTapOnTheLogoShowsTheEnvironment) {
+  for (int tap = 1; tap <= 6; ++tap) {
+    Tap("Logo");
+    EXPECT_EQ(IsShown("Environment"), tap == 6);
+  }
+  EXPECT_THAT(TextOf("Details"), HasSubstr(server.address()));
+}
+
+class TeamSignInTest : public WelcomeTest {
+ protected:
+  static Texts Members() { return RowsOf(*welcome().teamPanel->teamScrollContainer); }
+};
+
+TEST_F(TeamSignInTest, ListsAndFiltersTheMembers) {
+  server.Put("files/FACE.png", Texture(4, 4).EncodeToPNG());
+  server.AddPlayer("ana", R"({"picture":"FACE"})");
+  server.AddPlayer("bruno", R"({"picture":"LOST"})");
+  TryKey("class-a");
+  EXPECT_EQ(CachedLogin::Get(), nullptr);
+  EXPECT_EQ(Members(), (Texts{"Álvaro Sá", "Ana Lima", "Bruno Reis"}));
+
+  Advance(1);
+  for (const std::string& member : Members()) {
+    const auto& row = Find<WelcomeTeamPlayerBehaviour>(member);
+    EXPECT_FALSE(row.pictureLoadingSpinner->activeSelf());
+    EXPECT_EQ(row.pictureRawImage->texture()->name == "FACE", member == "Ana Lima");
+  }
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+
+  for (const auto& [filter, shown] : std::map<std::string, Texts>{
+           {" alvaro ", {"Álvaro Sá"}}, {"reis LIMA", {"Ana Lima", "Bruno Reis"}}, {"x", {}}}) {
+    Enter("Search/Input", filter);
+    EXPECT_EQ(Members(), shown) << filter;
+  }
+  Enter("Search/Input", "");
+  EXPECT_THAT(Members(), SizeIs(3));
+}
+
+TEST_F(TeamSignInTest, OfflineOnlyTheLastMemberGetsIn) {
+  TryKey("class-a");
+  Click("Bruno Reis");
+  ExpectSignedIn("bruno");
+  EXPECT_EQ(app().currentTeamToken, "class-a");
+
+  // After a sign-out the team's key signs in by itself.
+  CachedLogin::Invalidate();
+  Relaunch(false);
+  AwaitAnswer();
+  Click("Ana Lima");
+  AwaitAnswer();
+  EXPECT_EQ(Notice(), "app.signin.error.network");
+  EXPECT_FALSE(Reaches("SelectLanguage"));
+
+  TryKey("class-a");
+  Click("Bruno Reis");
+  ExpectSignedIn("bruno");
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
