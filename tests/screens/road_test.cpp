@@ -157,7 +157,8 @@ class DataLoaderSceneTest : public ScreensTest {
     const auto page = app().FindPageByNode(node);
     AppState::DownloadData entry{page, page->pageNode->name, isUpdate};
     for (const auto& [hash, size] : megabytes) {
-      entry.contents.push_back({.value = hash, .size = static_cast<std::uint64_t>(size * kMegabyte)});
+      entry.contents.push_back(
+          {.value = hash, .size = static_cast<std::uint64_t>(size * kMegabyte)});
       entry.size += size * kMegabyte;
     }
     return entry;

@@ -29,7 +29,7 @@ class SignUpTest : public WelcomeTest {
     Advance(0.5);
   }
 
-  static std::string Complaint() { return Notice("SignUp/Panel/Scroll/Content/Card");   }
+  static std::string Complaint() { return Notice("SignUp/Panel/Scroll/Content/Card"); }
 };
 
 TEST_F(SignUpTest, LeadsThroughTheSmsCodeToTheSignIn) {
@@ -210,12 +210,10 @@ TEST_F(CpfTest, FormatsAndChecksTheNumber) {
     - {name: Verdict, Text: {}})");
   const struct {
     std::string typed, shown, verdict;
-  } cases[] = {{"52998224725", "529.982.247-25", "good"},
-               {"52998224735", "529.982.247-35", "bad"},
-               {"52998224726", "529.982.247-26", "bad"},
-               {"1234567890999", "123.456.789-09", "good"},
-               {"11111111111", "111.111.111-11", "bad"},
-               {"12a34", "123.4", "bad"}};
+  } cases[] = {
+      {"52998224725", "529.982.247-25", "good"}, {"52998224735", "529.982.247-35", "bad"},
+      {"52998224726", "529.982.247-26", "bad"},  {"1234567890999", "123.456.789-09", "good"},
+      {"11111111111", "111.111.111-11", "bad"},  {"12a34", "123.4", "bad"}};
   for (const auto& row : cases) {
     Enter("Input", row.typed);
     Click("Check");

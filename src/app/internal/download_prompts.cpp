@@ -6,17 +6,13 @@
 #include "device/device_info.h"
 #include "device/dialogs.h"
 #include "engine/core/runtime.h"
+#include "foundation/text/strings.h"
 
 namespace VostDigital::TavioStudio::DownloadPrompts {
 namespace {
 
-// The message is the server's, so it is no format for fmt.
 Task<bool> AskAboutSize(std::string title, std::string message, double bytes) {
-  constexpr std::string_view kGap = "{0}";
-  for (std::size_t at = 0; (at = message.find(kGap, at)) != std::string::npos;) {
-    message.replace(at, kGap.size(), SizeText(bytes));
-  }
-  return Service<Dialogs>().Ask(std::move(title), std::move(message),
+  return Service<Dialogs>().Ask(std::move(title), FillIn(std::move(message), SizeText(bytes)),
                                 AppState::GetI18n("app.resume"), AppState::GetI18n("app.cancel"));
 }
 

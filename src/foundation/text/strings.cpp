@@ -72,6 +72,15 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
   return text.substr(0, text.size() - rest.size());
 }
 
+std::string FillIn(std::string text, std::string_view value) {
+  constexpr std::string_view kGap = "{0}";
+  for (auto at = text.find(kGap); at != std::string::npos;
+       at = text.find(kGap, at + value.size())) {
+    text.replace(at, kGap.size(), value);
+  }
+  return text;
+}
+
 std::string ToUpperInvariant(std::string_view text) { return MapCharacters(text, u_toupper); }
 std::string ToLowerInvariant(std::string_view text) { return MapCharacters(text, u_tolower); }
 

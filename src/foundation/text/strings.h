@@ -21,6 +21,9 @@ inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 std::size_t CountCharacters(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
+// Puts `value` for each "{0}". For texts from the server, whose other braces would upset fmt.
+std::string FillIn(std::string text, std::string_view value);
+
 // One character for one, whatever the device's language.
 std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);

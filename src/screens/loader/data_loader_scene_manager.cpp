@@ -19,7 +19,7 @@ REFLECT(DataLoaderSceneManager) {
 
 void DataLoaderSceneManager::Awake() {
   FadingScreen::Awake();
-  loadingText->setText(LocalizedText::Find("app.loading", loadingText->text()));
+  RefreshCaption();
   downloadPanel->downloadPanelFinishButton->onClick.AddListener(this, [this] { InitDownload(); });
   downloadPanel->downloadPanelCloseButton->onClick.AddListener(this, [this] { SkipDownload(); });
 
@@ -39,8 +39,7 @@ void DataLoaderSceneManager::Start() {
 void DataLoaderSceneManager::OnDownloadProgressUpdated(double progress) {
   downloadSlider->sceneObject().SetActive(true);
   downloadSlider->setNormalizedValue(static_cast<float>(progress));
-  // The table of this language may have arrived since.
-  loadingText->setText(LocalizedText::Find("app.loading", loadingText->text()));
+  RefreshCaption();
 }
 
 void DataLoaderSceneManager::OnWaitingForDownloadList(std::vector<AppState::DownloadData> entries) {
@@ -52,7 +51,12 @@ void DataLoaderSceneManager::ShowDownloadPanel(
   downloadPanel->Show(entries, RootNodeId());
 }
 
+void DataLoaderSceneManager::RefreshCaption() {
+  loadingText->setText(LocalizedText::Find("app.loading", loadingText->text()));
+}
+
 void DataLoaderSceneManager::Exit() {
+  RefreshCaption();
   AfterMinimumStay([this] { FadeOut([] { AppController::Current().ProceedAfterDataLoader(); }); });
 }
 

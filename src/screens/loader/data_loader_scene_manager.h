@@ -31,6 +31,8 @@ class DataLoaderSceneManager : public FadingScreen {
   void Start() override;
 
  private:
+  // The texts of a language that was just chosen arrive with the load itself.
+  void RefreshCaption();
   void InitDownload();
   void SkipDownload();
   // With `retry`, a cancelled download leads back to the panel; without, to the fallback.

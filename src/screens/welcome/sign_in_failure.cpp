@@ -15,17 +15,12 @@ constexpr std::string_view kSomethingWentWrong =
 constexpr std::string_view kWrongKey =
     "Invalid username or password. Review your credentials and try again.";
 
-// Not by fmt: the text comes from the server and may hold other braces.
 std::string OfflineTooLongMessage(double days) {
-  std::string message = AppState::GetI18n(
-      "app.signin.invalid",
-      "Sorry, you have been innactive for more than {0} days. Check your internet connection and "
-      "try again later.");
-  constexpr std::string_view kSlot = "{0}";
-  for (auto at = message.find(kSlot); at != std::string::npos; at = message.find(kSlot, at)) {
-    message.replace(at, kSlot.size(), FormatGeneral(days));
-  }
-  return message;
+  return FillIn(AppState::GetI18n("app.signin.invalid",
+                                  "Sorry, you have been innactive for more than {0} days. Check "
+                                  "your internet connection and "
+                                  "try again later."),
+                FormatGeneral(days));
 }
 
 SignInFailure AwaitingConfirmation(bool bySms, std::string message) {
