@@ -50,7 +50,7 @@ class ClipVoice final : public Voice, QIODevice {
     const std::size_t count = std::min(frames * clip_->channels, samples.size() - next_);
     std::memcpy(out, samples.data() + next_, count * sizeof(float));
     next_ += count;
-    return static_cast<qint64>(count * sizeof(float));
+    return static_cast<qint64>(count) * static_cast<qint64>(sizeof(float));
   }
 
   std::shared_ptr<const AudioClip> clip_;

@@ -112,7 +112,7 @@ void WelcomeSceneManager::SignInWithInputs(const InputField* username, const Inp
   SignInWithValues(key, key, Forms::TrimmedTextOf(smsCode));
 }
 
-void WelcomeSceneManager::SignInWithValues(std::string username, std::string password,
+void WelcomeSceneManager::SignInWithValues(const std::string& username, const std::string& password,
                                            const std::string& smsCode) {
   AppController* app = AppController::instance();
   if (!app) return Log::Error("Will not sign in because AppController is null.");
@@ -127,7 +127,7 @@ void WelcomeSceneManager::SignInWithValues(std::string username, std::string pas
         self->HandleAnswer({username, password, code, error, RuntimeServerManager::loginResponse()},
                            Random::Range(0.5f, 1) - static_cast<float>(waited)));
   };
-  app->CallPlayerLogin(std::move(username), std::move(password), smsCode, answered);
+  app->CallPlayerLogin(username, password, smsCode, answered);
 }
 
 Routine WelcomeSceneManager::HandleAnswer(Attempt attempt, float pause) {

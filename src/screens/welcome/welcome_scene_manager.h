@@ -54,7 +54,8 @@ class WelcomeSceneManager : public FadingScreen {
   // Any of the fields may be null.
   void SignInWithInputs(const InputField* username, const InputField* password,
                         const InputField* smsCode);
-  void SignInWithValues(std::string username, std::string password, const std::string& smsCode);
+  void SignInWithValues(const std::string& username, const std::string& password,
+                        const std::string& smsCode);
   void FillKeyFields(const std::string& username, const std::string& password);
   // From the sixth call on, shows the hidden panel.
   void OnButtonHidden();
