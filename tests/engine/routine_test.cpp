@@ -104,12 +104,18 @@ TEST_F(RoutineTest, EndsWithItsOwnerWhileWaitingAndFromInsideItself) {
       [](Owner& o) { o.sceneObject().SetActive(false); },
       [](Owner& o) { o.sceneObject().Destroy(); },
   };
+  const std::vector<std::function<Routine()>> waits = {
+      [this] { return NoteAfter(WaitForSeconds(1), "went on"); },
+      [this] { return NoteAfter(WaitForEndOfFrame(), "went on"); },
+  };
   for (const auto& end : endings) {
-    Owner& waiting = NewOwner();
-    handle = waiting.StartRoutine(NoteAfter(WaitForSeconds(1), "went on"));
-    end(waiting);
-    Advance(2);
-    EXPECT_FALSE(handle.isRunning());
+    for (const auto& wait : waits) {
+      Owner& waiting = NewOwner();
+      handle = waiting.StartRoutine(wait());
+      end(waiting);
+      Advance(2);
+      EXPECT_FALSE(handle.isRunning());
+    }
 
     Owner& running = NewOwner();
     handle = running.StartRoutine(CallThenWait([&] { end(running); }));

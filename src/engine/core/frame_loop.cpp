@@ -49,8 +49,9 @@ void FrameLoop::RunFrame() {
     Log::Guard(job);
     RequestFrame();
   }
-  for (Phase phase : {Input, Load, Start, Update, Waits, Start, LateUpdate, Layout, EndOfFrame,
-                      Start, Destroy, Layout, Draw}) {
+  // What was destroyed goes before the end of the frame, so that none of its routines sees it.
+  for (Phase phase : {Input, Load, Start, Update, Waits, Start, LateUpdate, Layout, Destroy,
+                      EndOfFrame, Start, Destroy, Layout, Draw}) {
     Run(phase);
   }
 

@@ -18,7 +18,7 @@ namespace VostDigital {
 // time: whatever depends on the clock is polled again in the next frame.
 class FrameLoop {
  public:
-  // Start and Layout come more than once in a frame, so that nothing is drawn half made.
+  // Start, Destroy and Layout come more than once in a frame, so that nothing is drawn half made.
   enum class Phase {
     Begin,
     Input,
