@@ -105,7 +105,8 @@ TEST_F(SceneHelpersTest, ADelayedActionWaitsUnlessItIsForcedOnAnInactiveObject) 
   DelayUtils::WaitForSeconds(target, 1, true, [&] { calls.push_back(4); });
   EXPECT_THAT(calls, ElementsAre(4));
   EXPECT_THAT(TakeLog(LogLevel::Warning),
-              ElementsAre(testing::StartsWith("Target \"Target\" is inactive. Will force-call")));
+              ElementsAre("Target \"Target\" is inactive. Will force-call action \"TestBody\" "
+                          "without yielding as request."));
   EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 

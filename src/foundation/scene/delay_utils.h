@@ -9,7 +9,7 @@
 
 // Each runs `Callback` once a wait has passed, in a routine on `target`. An inactive object runs no
 // routines: `forceIfInactive` then has the callback called at once, after a warning that names it
-// by the function that asked.
+// by the bare name of the function that asked.
 namespace VostDigital::TavioStudio::DelayUtils {
 
 using Action = std::function<void()>;
