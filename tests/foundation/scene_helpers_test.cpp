@@ -122,8 +122,13 @@ TEST_F(SceneHelpersTest, UtilitiesRelayMomentsAndShapeTheirObjects) {
 - {name: Along}
 - {name: Note, AutoDelete: {}}
 - name: Star
-  Animator: {animations: [{trigger: Grow, scale: 2}], onFinished: self.OnAnimationFinished}
-  AnimationEventUtil: {AnimationFinished: {Switch.DebugLog: grown}}
+  Animator:
+    animations: [{trigger: Grow, scale: 2}]
+    onStarted: self.OnAnimationStarted
+    onFinished: self.OnAnimationFinished
+  AnimationEventUtil:
+    AnimationStarted: {Switch.DebugLog: growing}
+    AnimationFinished: {Switch.DebugLog: grown}
 - name: Sky
   MeshHolder: {mesh: {normals: [[0, 1, 2]], subMeshes: [[0, 1, 2, 3, 4, 5]]}}
   InvertNormalsBehaviour: {}
@@ -143,7 +148,7 @@ TEST_F(SceneHelpersTest, UtilitiesRelayMomentsAndShapeTheirObjects) {
   Find<Animator>("Star").SetTrigger("Grow");
   Settle();
   EXPECT_EQ(Find("Star").localScale(), (Vector2{2, 2}));
-  EXPECT_THAT(TakeLog(LogLevel::Message), ElementsAre("started", "grown"));
+  EXPECT_THAT(TakeLog(LogLevel::Message), ElementsAre("started", "growing", "grown"));
 }
 
 TEST_F(SceneHelpersTest, ASpinnerFollowsTheWallClock) {
