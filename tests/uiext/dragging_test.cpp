@@ -65,7 +65,13 @@ TEST_F(DraggingTest, APanelIsDroppedOrGoesBack) {
     {name: Other, rect: {anchors: center, size: 40, position: [0, 0]}, Image: {}, CanvasGroup: {},
      DragPanelBehaviour: {OnDragCancel: {Log.DebugLog: refused}}},
     {name: Basket, rect: {anchors: center, size: 80, position: [100, 0]},
-     DropPanelBehaviour: {allowSingleDrop: true, centerOnDrop: true, OnItemDrop: {Log.DebugLog: item}}}])");
+     DropPanelBehaviour: {allowSingleDrop: true, centerOnDrop: true, OnItemDrop: {Log.DebugLog: item}}},
+    {name: Loose, rect: {anchors: center, size: 40, position: [0, 100]}, Image: {},
+     DragPanelBehaviour: {OnDragBegin: {Log.DebugLog: loose}}}])");
+  // Without a canvas group it cannot be carried, and leaves every gesture to the page.
+  EXPECT_EQ(Moved("Loose", {-100, -30}), std::pair(false, true));
+  EXPECT_EQ(Said(), "");
+
   EXPECT_EQ(Moved("Panel", {14, 100}), std::pair(false, true));
   EXPECT_EQ(Said(), "");
   EXPECT_EQ(Moved("Panel", {-27, -100}), std::pair(false, false));

@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "window/window_test.h"
 
 namespace VostDigital {
@@ -26,6 +27,27 @@ TEST_F(WindowTest, RoundedShapesAndGradientsAreDrawn) {
 
   EXPECT_THAT(At(150, 150), IsAbout(0, 0, 0));
   EXPECT_THAT(At(110, 150), IsAbout(121, 121, 121));
+}
+
+TEST_F(WindowTest, ASpriteIsSpreadOverTheWholeRoundedShape) {
+  Show(R"([{name: Disc, rect: {anchors: bottom-left, size: 80},
+            ImprovedImage: {shape: RoundedSquare, cornerPercentage: 0.5}},
+           {name: Frame, rect: {anchors: top-right, size: 100},
+            ImprovedImage: {shape: RoundedSquare, cornerCalc: Absolute, cornerAbsolute: 20,
+                            border: 20}}])");
+  const auto texture = std::make_shared<Texture>(2, 1);
+  texture->SetPixels(std::vector{Color::Red(), Color{0, 0, 1, 1}});
+  for (const char* name : {"Disc", "Frame"}) Find<Image>(name).setSprite(Sprite::Of(texture));
+  Grab();
+
+  EXPECT_THAT(At(20, 40), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(60, 40), IsAbout(0, 0, 255));
+  EXPECT_THAT(At(3, 3), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(76, 76), IsAbout(255, 255, 255));
+
+  EXPECT_THAT(At(110, 150), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(190, 150), IsAbout(0, 0, 255));
+  EXPECT_THAT(At(150, 150), IsAbout(255, 255, 255));
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ void ImprovedScrollRect::OnPotentialDrag(PointerEvent&) {
 }
 
 void ImprovedScrollRect::OnBeginDrag(PointerEvent& event) {
-  if (ScrollRect* outer = parentScrollRect_; outer && outer->isActiveAndEnabled()) {
-    const float across = std::abs(event.delta.x), along = std::abs(event.delta.y);
-    isForwardingGesture_ = (outer->horizontal && !horizontal && across > along) ||
-                           (outer->vertical && !vertical && across < along);
-  }
+  const ScrollRect* outer = parentScrollRect_;
+  const float across = std::abs(event.delta.x), along = std::abs(event.delta.y);
+  isForwardingGesture_ = outer && outer->isActiveAndEnabled() &&
+                         ((outer->horizontal && !horizontal && across > along) ||
+                          (outer->vertical && !vertical && across < along));
   if (MovesParent()) {
     parentScrollRect_->OnPotentialDrag(event);
     parentScrollRect_->OnBeginDrag(event);
