@@ -186,6 +186,7 @@ TEST_F(ActivitySyncTest, AnAttemptMadeDuringTheRefetchOfAnEmptiedStoreStays) {
   server.Release();
   Advance(1);
   EXPECT_NE(latest(kEmpty), nullptr);
+  ASSERT_NE(latest(), nullptr);
   EXPECT_THAT(AnsweredItems(), ElementsAre(11));
   EXPECT_EQ(InFile().collection.size(), 2);
 
