@@ -83,6 +83,24 @@ TEST_F(StoreSafetyTest, ARefreshKeepsUnsentItemsAndTheStampOfAWholeCopyOnly) {
   EXPECT_FALSE(HasFile());
 }
 
+TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
+  SetConfirmed("kept", 1);
+  SetConfirmed("changed", 1);
+  Prefs::SetInt("discarded", 1);
+  server.Stall({kFetch});
+  Prefs::DeleteAll(true, false);
+  Prefs::SetInt("changed", 2);
+  Prefs::SetInt("meanwhile", 1);
+  LetRequestsArrive();
+  server.Release();
+  Advance(1);
+  EXPECT_THAT(OnDisk(), ElementsAre("kept=1", "changed=2*", "meanwhile=1*"));
+
+  Advance(61);
+  EXPECT_THAT(OnServer(), UnorderedElementsAre("kept=1", "changed=2", "meanwhile=1"));
+  EXPECT_FALSE(Prefs::IsDirty());
+}
+
 TEST_F(StoreSafetyTest, NothingLateIsWrittenOrReachesTheNextUser) {
   const std::pair<const char*, std::function<void()>> signOuts[] = {
       {"dropped", [] { Prefs::DeleteAll(true, true); }},

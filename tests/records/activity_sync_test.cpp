@@ -175,6 +175,26 @@ TEST_F(ActivitySyncTest, UnsentAttemptsOutlastAFetchAndASignOut) {
   EXPECT_FALSE(files().FileExists(ActivityManager::activitiesFilePath()));
 }
 
+TEST_F(ActivitySyncTest, AnAttemptMadeDuringTheRefetchOfAnEmptiedStoreStays) {
+  ActivityManager::StartActivity(kEmpty, false);
+  PostNow();
+  server.Stall({"GET /tavio/player/activity/answers"});
+  ActivityManager::DeleteAll(true, false);
+  ActivityManager::StartActivity(kQuiz, false);
+  Answer(11, 1);
+  LetRequestsArrive();
+  server.Release();
+  Advance(1);
+  EXPECT_NE(latest(kEmpty), nullptr);
+  ASSERT_NE(latest(), nullptr);
+  EXPECT_THAT(AnsweredItems(), ElementsAre(11));
+  EXPECT_EQ(InFile().collection.size(), 2);
+
+  PostNow();
+  ASSERT_EQ(OnServer().collection.size(), 2);
+  EXPECT_THAT(AnsweredItems(OnServer().collection.at(1)), ElementsAre(11));
+}
+
 TEST_F(ActivitySyncTest, ADamagedFileIsSetAsideAndAFailedWriteIsMadeGood) {
   const std::string path = ActivityManager::activitiesFilePath();
   dataFolder().Put(path, R"({"collection":[{)");

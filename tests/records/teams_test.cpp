@@ -127,6 +127,31 @@ TEST_F(TeamsTest, RemindersEndWithTheirEventsAndTheirUser) {
   }
 }
 
+TEST_F(TeamsTest, ALateAnswerIsNeitherWrittenNorKept) {
+  const std::pair<const char*, std::function<void()>> signOuts[] = {
+      {"emptied", [] { Teams::DeleteAll(false); }},
+      {"not told", [] {}},
+  };
+  for (const char* stalled : {"/v2/teams", "/v2/events"}) {
+    for (const auto& [name, signOut] : signOuts) {
+      SCOPED_TRACE(std::string(stalled) + " " + name);
+      SignIn(kUser);
+      server.Stall({stalled});
+      Teams::UpdateTeams();
+      Step();
+      LetRequestsArrive();
+      ASSERT_EQ(server.stalledCount(), 1);
+      signOut();
+      SignIn("bruno");
+      files().operations.clear();
+      server.Release();
+      Advance(5);
+      EXPECT_THAT(files().PathsOf(FileOperation::Kind::Commit), IsEmpty());
+      EXPECT_THAT(Teams::GetPlayerTeams(), IsEmpty());
+    }
+  }
+}
+
 TEST_F(TeamsTest, AnEventOpensWhatItsTargetNames) {
   using enum TargetType;
   const std::pair<TargetType, const char*> targets[] = {{MEETING, "https://unused.example"},

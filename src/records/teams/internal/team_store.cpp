@@ -43,13 +43,14 @@ void TeamStore::DeleteAll(bool triggerUpdate) {
 }
 
 Routine TeamStore::UpdateTeamsCoroutine() {
+  // The token alone says whose lists are meant, and the next user's answers take the same slots.
   co_await Own(
       RuntimeServerManager::GetPlayerTeams(AppState::Current(), AppState::LogErrorIfFails));
   const auto fetchedTeams = RuntimeServerManager::getPlayerTeamsResponse();
-  // The token alone says whose events are meant.
   if (!owner().isSignedIn()) co_return;
   co_await Own(
       RuntimeServerManager::GetPlayerTeamsEvents(AppState::Current(), AppState::LogErrorIfFails));
+  if (!owner().isSignedIn()) co_return;
   Initialize(fetchedTeams, RuntimeServerManager::getPlayerTeamsEventsResponse(), true);
 }
 
