@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "program/process_output.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -21,13 +22,6 @@ class CommandLineTest : public testing::Test {
   }
 
   void WriteScene(const std::string& yaml) const { packed.Put("scenes/mine.yaml", yaml); }
-
-  // All that it writes until `piece`, or until it stays silent for a minute.
-  std::string ReadUntil(const char* piece) {
-    QByteArray output;
-    while (!output.contains(piece) && player.waitForReadyRead(60'000)) output += player.readAll();
-    return output.toStdString();
-  }
 
   TemporaryFolder data, packed;
   QProcess player;
@@ -58,7 +52,7 @@ TEST_F(CommandLineTest, EndsCleanlyOnSigterm) {
   LifecycleEventsUtil: {OnStart: {self.DebugLog: running}, OnDisabled: {self.DebugLog: ending}}
 )");
   Start({"--scene", "Mine"});
-  ReadUntil("running");
+  ReadUntil(player, "running");
   player.terminate();
   ASSERT_TRUE(player.waitForFinished(60'000));
   EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
@@ -76,7 +70,7 @@ TEST_F(CommandLineTest, OptionsAndHostHooksOverrideTheFirstScene) {
   Start({"--scene", "Mine", "--host", "http://first.invalid/", "--app", "given", "--download-mode",
          "precached-offline", "--update-mode", "selection-window", "--language", "pt_BR",
          "--skip-welcome", "--host-hooks"});
-  EXPECT_THAT(ReadUntil("Current Language Code: pt_BR"),
+  EXPECT_THAT(ReadUntil(player, "Current Language Code: pt_BR"),
               AllOf(HasSubstr("PreCachedOffline content download mode detected: changing content "
                               "update mode from SelectionWindow"),
                     HasSubstr("Using app id: given."), HasSubstr("host: http://first.invalid."),
@@ -84,10 +78,11 @@ TEST_F(CommandLineTest, OptionsAndHostHooksOverrideTheFirstScene) {
 
   // A line may come in pieces, and the last one needs no line break.
   player.write("CallPlayerLogout\n\nSetServerHost http://sec");
-  EXPECT_THAT(ReadUntil("host hook"), HasSubstr("There is no host hook \"CallPlayerLogout\"."));
+  EXPECT_THAT(ReadUntil(player, "host hook"),
+              HasSubstr("There is no host hook \"CallPlayerLogout\"."));
   player.write("ond.invalid\r\nSetAppFromServer other");
   player.closeWriteChannel();
-  EXPECT_THAT(ReadUntil("Using host"),
+  EXPECT_THAT(ReadUntil(player, "Using host"),
               AllOf(HasSubstr("Using app id: other."), HasSubstr("host: http://second.invalid.")));
   player.terminate();
   ASSERT_TRUE(player.waitForFinished(60'000));

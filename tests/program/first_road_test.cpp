@@ -1,0 +1,91 @@
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include "program/process_output.h"
+#include "support/device/temporary_folder.h"
+
+namespace VostDigital {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// The release road of a new learner: the real player and server, on a screen of its own, so that
+// no other test's window takes the pointer or the keys.
+class FirstRoadTest : public testing::Test {
+ protected:
+  FirstRoadTest() {
+    screen.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"});
+    environment.insert("DISPLAY", ":" + FirstLine(screen));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_RUNTIME_DIR", data.path().c_str());
+
+    server.start(TAVIO_DEVSERVER, {"--content", TAVIO_SAMPLE "/content"});
+    const QString host = FirstLine(server);
+
+    player.setProcessEnvironment(environment);
+    player.setProcessChannelMode(QProcess::MergedChannels);
+    player.start(TAVIO_PLAYER,
+                 {"--host", host, "--app", "demo", "--packed-dir", TAVIO_SAMPLE "/packed",
+                  "--data-dir", data.path().c_str(), "--size", "412x892"});
+  }
+
+  ~FirstRoadTest() override {
+    player.terminate();
+    player.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+    screen.terminate();
+    screen.waitForFinished();
+  }
+
+  static QString FirstLine(QProcess& process) {
+    while (!process.canReadLine() && process.waitForReadyRead(60'000)) {
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+  }
+
+  // Real input, as the X server would have it from a keyboard and a mouse.
+  std::string Xdo(const QStringList& arguments) {
+    QProcess xdo;
+    xdo.setProcessEnvironment(environment);
+    xdo.start("xdotool", arguments);
+    EXPECT_TRUE(xdo.waitForFinished(60'000)) << arguments.join(' ').toStdString();
+    EXPECT_EQ(xdo.exitCode(), 0) << xdo.readAllStandardError().toStdString();
+    return xdo.readAllStandardOutput().trimmed().toStdString();
+  }
+
+  TemporaryFolder data;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcess screen, server, player;
+};
+
+TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {
+  ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: Welcome"), HasSubstr("OnSceneLoaded: Welcome"));
+  const std::string window =
+      Xdo({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
+  ASSERT_THAT(window, Not(HasSubstr("\n")));
+  // The pointer over the window gives it the keys; the key field has the focus.
+  Xdo({"mousemove", "--window", window.c_str(), "200", "100", "sleep", "1"});
+  Xdo({"type", "--delay", "50", "ana"});
+  Xdo({"key", "Return"});
+  ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: SelectLanguage"),
+              AllOf(HasSubstr("Login response: 200"), HasSubstr("OnSceneLoaded: SelectLanguage")));
+
+  // The second language in the list, by the keyboard.
+  Xdo({"sleep", "1", "key", "Tab", "Tab", "Return"});
+  EXPECT_THAT(
+      ReadUntil(player, "OnSceneLoaded: templates/home"),
+      AllOf(HasSubstr("Current Language Code: pt_BR"), HasSubstr("OnSceneLoaded: DataLoader"),
+            HasSubstr("LoadPage: "), HasSubstr("OnSceneLoaded: templates/home")));
+
+  player.terminate();
+  ASSERT_TRUE(player.waitForFinished(60'000));
+  EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(player.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace VostDigital

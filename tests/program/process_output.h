@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <QDeadlineTimer>
+#include <QProcess>
+
+namespace VostDigital {
+
+// All that `process` writes until `piece`, or until a minute has passed.
+inline std::string ReadUntil(QProcess& process, const char* piece) {
+  const QDeadlineTimer deadline(60'000);
+  QByteArray output;
+  while (!output.contains(piece) && !deadline.hasExpired() &&
+         process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    output += process.readAll();
+  }
+  return output.toStdString();
+}
+
+}  // namespace VostDigital
