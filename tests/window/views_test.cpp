@@ -151,7 +151,8 @@ TEST_F(WebViewTest, ShowsALocalPageAndGoesBackInItsHistory) {
 
   view->Load(Page("blue.html"));
   ASSERT_TRUE(Shows(0, 0, 255));
-  EXPECT_TRUE(view->CanGoBack());
+  // The history may change a little after the page is drawn.
+  ASSERT_TRUE(RunUntil([this] { return view->CanGoBack(); }));
   view->GoBack();
   EXPECT_TRUE(Shows(0, 255, 0));
 }
