@@ -98,7 +98,8 @@ class DesktopWebView final : public NativeWebView {
   }
 
   ~DesktopWebView() override {
-    // The item may be inside one of its own signals.
+    // The item may be inside one of its own signals, so it goes later, and tells this one no more.
+    QObject::disconnect(item_.get(), nullptr, nullptr, nullptr);
     item_->setVisible(false);
     item_.release()->deleteLater();
   }
