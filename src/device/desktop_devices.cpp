@@ -13,9 +13,11 @@
 #include "device/internal/desktop_gallery.h"
 #include "device/internal/desktop_info.h"
 #include "device/internal/desktop_media.h"
+#include "device/internal/desktop_pdf.h"
 #include "device/internal/desktop_screen.h"
 #include "device/internal/desktop_secret_store.h"
 #include "device/internal/desktop_shell.h"
+#include "device/internal/desktop_web_views.h"
 #include "device/internal/disk_files.h"
 #include "device/internal/keyring.h"
 #include "device/internal/local_app_services.h"
@@ -87,6 +89,8 @@ bool ProvideDesktopDevices(Runtime& runtime, const DesktopOptions& options) {
   runtime.Provide<DeviceInfo>(std::make_unique<DesktopInfo>());
   runtime.Provide<DeviceScreen>(std::make_unique<DesktopScreen>());
   runtime.Provide<MediaDevices>(std::make_unique<DesktopMedia>());
+  runtime.Provide<PdfDocuments>(std::make_unique<DesktopPdf>());
+  runtime.Provide<WebViews>(std::make_unique<DesktopWebViews>());
   runtime.Provide<Permissions>(std::make_unique<DesktopPermissions>());
   runtime.Provide<Dialogs>(std::make_unique<WindowDialogs>());
   runtime.Provide<Gallery>(

@@ -53,6 +53,8 @@ int Run(const Options& options, int& argc, char** argv) {
   RequireDisplay();
   // Coloured fringes help only on the one kind of screen that they were made for.
   qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+  // Qt's web engine draws with the window's context, and is loaded by the first web view.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   const QApplication application(argc, argv);
   QApplication::setApplicationName("tavio-player");
   QApplication::setApplicationDisplayName("Tavio Player");

@@ -5,9 +5,9 @@ namespace {
 
 using SharingTest = AppTest;
 
-TEST_F(SharingTest, APressedPictureOpensItsFile) {
+TEST_F(SharingTest, APressedPictureOrDocumentOpensItsFile) {
   PageCollection pages{1, {TestPage{.node = 1}.Build()}};
-  for (const std::uint64_t id : {1, 2}) {
+  for (const std::uint64_t id : {1, 2, 3}) {
     const std::string hash = fmt::format("picture{}", id);
     server.Put("files/" + hash, Texture(2, 2).EncodeToPNG());
     pages.collection[0]->pageObjects.push_back(
@@ -35,14 +35,28 @@ TEST_F(SharingTest, APressedPictureOpensItsFile) {
         propertyCollection:
           - {propertySource: self@TavioRawImage, propertyName: texture,
              propertyType: CorvaEngine.Texture}
+    - name: Document
+      rect: {anchors: center, size: 100}
+      Image: {}
+      PdfViewer: {content: Document/Pages}
+      PDFLoaderBehaviour: {}
+      Button: {onClick: self@PDFLoaderBehaviour.Share}
+      TemplateObjectBehaviour:
+        id: 3
+        propertyCollection:
+          - {propertySource: self@PDFLoaderBehaviour, propertyName: pdfFile,
+             propertyType: VostDigital.TavioStudio.PDFFile}
+      children: [{name: Pages}]
 )");
   app().LoadPageByNode(1, {});
   Settle();
   Click("Image");
   Click("Raw");
+  Click("Document");
   EXPECT_THAT(shell().opened,
               testing::ElementsAre(RuntimeServerManager::GetPlayerGetStreamURL("picture1"),
-                                   RuntimeServerManager::GetPlayerGetStreamURL("picture2")));
+                                   RuntimeServerManager::GetPlayerGetStreamURL("picture2"),
+                                   RuntimeServerManager::GetPlayerGetStreamURL("picture3")));
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ void DeviceTest::ProvideDevices() {
   runtime().Provide<DeviceInfo>(std::make_unique<FakeDeviceInfo>());
   runtime().Provide<DeviceScreen>(std::make_unique<FakeScreen>());
   runtime().Provide<MediaDevices>(std::make_unique<FakeMedia>());
+  runtime().Provide<PdfDocuments>(std::make_unique<FakePdfDocuments>());
+  runtime().Provide<WebViews>(std::make_unique<FakeWebViews>());
   runtime().Provide<Permissions>(std::make_unique<FakePermissions>());
   runtime().Provide<Dialogs>(std::make_unique<FakeDialogs>());
   runtime().Provide<Gallery>(std::make_unique<FakeGallery>());

@@ -7,6 +7,7 @@
 #include "support/device/fake_devices.h"
 #include "support/device/fake_http.h"
 #include "support/device/fake_media.h"
+#include "support/device/fake_views.h"
 #include "support/device/faulty_files.h"
 #include "support/device/temporary_folder.h"
 #include "support/engine_test.h"
@@ -38,6 +39,10 @@ class DeviceTest : public EngineTest {
     return static_cast<FakePermissions&>(Service<Permissions>());
   }
   static FakeMedia& media() { return static_cast<FakeMedia&>(Service<MediaDevices>()); }
+  static FakePdfDocuments& pdfs() {
+    return static_cast<FakePdfDocuments&>(Service<PdfDocuments>());
+  }
+  static FakeWebViews& webViews() { return static_cast<FakeWebViews&>(Service<WebViews>()); }
   static FakeDialogs& dialogs() { return static_cast<FakeDialogs&>(Service<Dialogs>()); }
   static FakeGallery& gallery() { return static_cast<FakeGallery&>(Service<Gallery>()); }
   static FakeShell& shell() { return static_cast<FakeShell&>(Service<SystemShell>()); }

@@ -1,0 +1,177 @@
+#include "device/internal/desktop_web_views.h"
+
+#include <QAction>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <unistd.h>
+
+#include "device/system_shell.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/stage.h"
+
+namespace VostDigital {
+namespace {
+
+// The page's signals carry no arguments: what they report waits in a property beside them.
+constexpr const char* kView = R"(
+import QtQuick
+import QtWebEngine
+
+WebEngineView {
+  id: view
+  property bool zoomEnabled: false
+  property bool contextMenuEnabled: false
+  property bool backButtonEnabled: false
+  property bool linksOutside: false
+  property bool spinner: false
+  property string failure
+  property string outsideLink
+  property int fadeMilliseconds: 0
+  signal failed()
+  signal linkFollowedOutside()
+  signal backPressed()
+
+  visible: false
+  focus: true
+  Behavior on opacity {
+    enabled: view.fadeMilliseconds > 0
+    NumberAnimation { duration: view.fadeMilliseconds }
+  }
+  onContextMenuRequested: (request) => { if (!contextMenuEnabled) request.accepted = true }
+  onZoomFactorChanged: if (!zoomEnabled && zoomFactor !== 1) zoomFactor = 1
+  onNavigationRequested: (request) => {
+    if (linksOutside && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
+      request.action = WebEngineNavigationRequest.IgnoreRequest
+      outsideLink = request.url
+      linkFollowedOutside()
+    }
+  }
+  onLoadingChanged: (info) => {
+    if (info.status !== WebEngineLoadingInfo.LoadFailedStatus) return
+    failure = info.url + ": " + info.errorString
+    failed()
+  }
+  Keys.onReleased: (event) => {
+    if (event.key !== Qt.Key_Back || !backButtonEnabled) return
+    event.accepted = true
+    backPressed()
+  }
+
+  Rectangle {
+    id: spinner
+    visible: view.spinner && view.loading
+    anchors.centerIn: parent
+    width: 40; height: 40; radius: 20
+    color: "transparent"; border.width: 4; border.color: "#9e9e9e"
+    Rectangle { x: 15; y: -3; width: 10; height: 10; radius: 5; color: "#424242" }
+    RotationAnimator on rotation {
+      from: 0; to: 360; duration: 900; loops: Animation.Infinite; running: spinner.visible
+    }
+  }
+}
+)";
+
+class DesktopWebView final : public NativeWebView {
+ public:
+  explicit DesktopWebView(std::unique_ptr<QQuickItem> item) : item_(std::move(item)) {
+    item_->setParentItem(Service<Stage>().window().contentItem());
+    // Over everything that the stage draws, as a phone's own view would be.
+    item_->setZ(1e6);
+    Relay("failed()", [this] {
+      const std::string failure = item_->property("failure").toString().toStdString();
+      Later([this, failure] { loadFailed.Invoke(failure); });
+    });
+    Relay("linkFollowedOutside()", [this] {
+      Service<SystemShell>().OpenAddress(item_->property("outsideLink").toString().toStdString());
+    });
+    Relay("backPressed()", [this] { Later([this] { keyCodeReceived.Invoke(kBackKey); }); });
+    Relay("windowCloseRequested()", [this] {
+      Later([this] {
+        if (mayClose && mayClose()) item_->setVisible(false);
+      });
+    });
+    Service<Stage>().resized.AddListener(this, [this] { orientationChanged.Invoke(); });
+  }
+
+  ~DesktopWebView() override {
+    // The item may be inside one of its own signals, so it goes later, and tells this one no more.
+    QObject::disconnect(item_.get(), nullptr, nullptr, nullptr);
+    item_->setVisible(false);
+    item_.release()->deleteLater();
+  }
+
+  void Configure(const WebViewSettings& settings) override {
+    item_->setProperty("zoomEnabled", settings.zoomEnabled);
+    item_->setProperty("contextMenuEnabled", settings.contextMenuEnabled);
+    item_->setProperty("backButtonEnabled", settings.backButtonEnabled);
+    item_->setProperty("linksOutside", settings.openLinksInExternalBrowser);
+    item_->setProperty("spinner", settings.showSpinnerWhileLoading);
+    if (auto* web = item_->property("settings").value<QObject*>()) {
+      web->setProperty("localContentCanAccessFileUrls", settings.allowFileAccessFromFileURLs);
+    }
+  }
+
+  void SetFrame(Rect frame) override {
+    const float top = Service<Stage>().screenSize().y - frame.y - frame.height;
+    item_->setPosition({frame.x, top});
+    item_->setSize({frame.width, frame.height});
+  }
+
+  void Load(const std::string& address) override {
+    item_->setProperty("url", QUrl(QString::fromStdString(address)));
+  }
+
+  void Show(bool fade, double seconds) override {
+    item_->setProperty("fadeMilliseconds", 0);
+    item_->setOpacity(fade ? 0 : 1);
+    item_->setVisible(true);
+    item_->forceActiveFocus();
+    if (!fade) return;
+    item_->setProperty("fadeMilliseconds", static_cast<int>(seconds * 1000));
+    item_->setOpacity(1);
+  }
+
+  void Hide() override { item_->setVisible(false); }
+
+  bool CanGoBack() const override { return item_->property("canGoBack").toBool(); }
+  void GoBack() override { QMetaObject::invokeMethod(item_.get(), "goBack"); }
+
+  void ClearCache() override {
+    if (auto* profile = item_->property("profile").value<QObject*>()) {
+      QMetaObject::invokeMethod(profile, "clearHttpCache");
+    }
+  }
+
+ private:
+  static constexpr int kBackKey = 4;
+
+  // A QML signal reaches a lambda through an action of Qt's: our classes have no meta-objects.
+  void Relay(const char* signal, std::function<void()> action) {
+    auto* relay = new QAction(item_.get());
+    const std::string signature = std::string("2") + signal;
+    QObject::connect(item_.get(), signature.c_str(), relay, SLOT(trigger()));
+    QObject::connect(relay, &QAction::triggered, relay, std::move(action));
+  }
+
+  void Later(std::function<void()> job) {
+    Service<FrameLoop>().Post([alive = Ref<Object>(this), job = std::move(job)] {
+      if (alive) job();
+    });
+  }
+
+  std::unique_ptr<QQuickItem> item_;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeWebView> DesktopWebViews::Create() {
+  // The engine's sandbox refuses to start as root.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  return std::make_unique<DesktopWebView>(Service<Stage>().CreateItem(kView, {}));
+}
+
+}  // namespace VostDigital

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/values/rect.h"
+
+namespace VostDigital {
+
+// What a page in the view may do. All is refused unless it is switched on.
+struct WebViewSettings {
+  // A page from a local file may read other local files.
+  bool allowFileAccessFromFileURLs = false;
+  // A link that is followed goes to the system's browser instead.
+  bool openLinksInExternalBrowser = false;
+  bool zoomEnabled = false;
+  bool contextMenuEnabled = false;
+  // The view itself takes the device's back key, going back in the page's history.
+  bool backButtonEnabled = false;
+  bool showSpinnerWhileLoading = false;
+};
+
+// A browser view drawn over the whole app, with input of its own. It is hidden until shown, and
+// destroying it removes it. Its notifications arrive inside a frame.
+class NativeWebView : public Object {
+ public:
+  // The screen turned. The view keeps its frame until it is given another.
+  Event<> orientationChanged;
+  // Key codes of the device that reached the view while it had the focus; 4 is the back key.
+  Event<int> keyCodeReceived;
+  // A page could not be loaded; the view shows its own notice instead.
+  Event<const std::string&> loadFailed;
+  // The page asks to close the view. Without an answer of yes it stays.
+  std::function<bool()> mayClose;
+
+  virtual void Configure(const WebViewSettings& settings) = 0;
+  // In world coordinates: pixels from the screen's bottom-left corner.
+  virtual void SetFrame(Rect frame) = 0;
+  virtual void Load(const std::string& address) = 0;
+  // Over that many seconds. Without a fade it appears at once.
+  virtual void Show(bool fade, double seconds) = 0;
+  virtual void Hide() = 0;
+  virtual bool CanGoBack() const = 0;
+  virtual void GoBack() = 0;
+  virtual void ClearCache() = 0;
+};
+
+class WebViews {
+ public:
+  virtual ~WebViews() = default;
+
+  // Throws std::runtime_error when the device has no browser to offer.
+  virtual std::unique_ptr<NativeWebView> Create() = 0;
+};
+
+}  // namespace VostDigital
