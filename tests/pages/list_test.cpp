@@ -3,6 +3,7 @@
 #include "app/controller_test.h"
 #include "engine/controls/scroll_rect.h"
 #include "engine/graphics/text.h"
+#include "pages/links/template_activity_link_behaviour.h"
 #include "pages/links/template_link_behaviour.h"
 #include "pages/lists/template_object_list_behaviour.h"
 
@@ -28,7 +29,8 @@ class RecycledListTest : public ControllerTest {
       groups.push_back({group + 1,
                         group,
                         {ObjectOf(3, {Content(1, fmt::format("Entry {} {}", group, parity)),
-                                      Content(2, std::to_string(10 + group))})}});
+                                      Content(2, std::to_string(10 + group))}),
+                         ObjectOf(4, {Content(3, std::to_string(10 + group))})}});
     }
     page.pageObjectLists = {{.templateObjectList{1}, .pageObjectGroups = groups}};
     UsePages(fmt::format(R"(
@@ -62,7 +64,14 @@ class RecycledListTest : public ControllerTest {
                   - {{id: 1, propertySource: Label@Text, propertyName: text, propertyType: System.String}}
                   - {{id: 2, propertySource: self@TemplateLinkBehaviour, propertyName: link,
                      propertyType: VostDigital.TavioStudio.Link}}
-              children: [{{name: Label, Text: {{}}}}]
+              children:
+                - {{name: Label, Text: {{}}}}
+                - name: Grades
+                  TemplateActivityLinkBehaviour:
+                    id: 4
+                    propertyCollection:
+                      - {{id: 3, propertySource: self@TemplateActivityLinkBehaviour,
+                         propertyName: activityLink, propertyType: VostDigital.TavioStudio.ActivityLink}}
 )",
                          instances, onScreen));
     Open(1);
@@ -70,19 +79,22 @@ class RecycledListTest : public ControllerTest {
 
   static TemplateObjectListBehaviour& list() { return Find<TemplateObjectListBehaviour>("Rows"); }
 
-  static void ScrollTo(float y) {
+  void ScrollTo(float y) {
     Find("Rows").setAnchoredPosition({0, y});
     list().RearrangeChildren();
+    Settle();
   }
 
-  // What each row shows, in the order of `children`, as "place:group:link".
+  // What each row shows, in the order of `children`, as "place:group:link:graded node".
   static std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     for (SceneObject* row : list().children()) {
       const long place = std::lround(-row->anchoredPosition().y / kPitch);
       const std::string& text = row->GetComponentInChildren<Text>()->text();
-      shown.push_back(fmt::format("{}:{}:{}", place, text.substr(6, text.find(' ', 6) - 6),
-                                  row->GetComponent<TemplateLinkBehaviour>()->link().ToString()));
+      shown.push_back(fmt::format(
+          "{}:{}:{}:{}", place, text.substr(6, text.find(' ', 6) - 6),
+          row->GetComponent<TemplateLinkBehaviour>()->link().ToString(),
+          row->GetComponentInChildren<TemplateActivityLinkBehaviour>()->activityNodeId()));
     }
     return shown;
   }
@@ -91,7 +103,8 @@ class RecycledListTest : public ControllerTest {
   static std::vector<std::string> Expected(int first, int count, const std::vector<int>& groups) {
     std::vector<std::string> expected;
     for (int place = first; place < first + count; ++place) {
-      expected.push_back(fmt::format("{}:{}:{}", place, groups[place], 10 + groups[place]));
+      const int node = 10 + groups[place];
+      expected.push_back(fmt::format("{}:{}:{}:{}", place, groups[place], node, node));
     }
     return expected;
   }
@@ -129,6 +142,7 @@ TEST_F(RecycledListTest, ARowShowsTheGroupOfItsPlaceWhereverItWasMoved) {
     // It would bring the content back within its bounds meanwhile.
     Find<ScrollRect>("View").setEnabled(false);
     list().ApplyLazyFilter(filter);
+    Settle();
     const std::vector<int>& groups = filter.empty() ? all : odd;
     for (const auto& [y, first] : scrolls) {
       ScrollTo(y);
@@ -143,6 +157,7 @@ TEST_F(RecycledListTest, ClearingTheFilterBringsBackEveryGroup) {
   list().ApplyLazyFilter("odd");
   ScrollTo(5000);
   list().ClearLazyFilter();
+  Settle();
   EXPECT_THAT(Shown(), ElementsAreArray(Expected(0, 8, AllGroups())));
   EXPECT_FLOAT_EQ(Find("Rows").sizeDelta().y, kPitch * kGroups);
   ScrollTo(5000);
