@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "support/app/app_test.h"
 
 namespace VostDigital::TavioStudio {
@@ -57,6 +58,50 @@ TEST_F(SharingTest, APressedPictureOrDocumentOpensItsFile) {
               testing::ElementsAre(RuntimeServerManager::GetPlayerGetStreamURL("picture1"),
                                    RuntimeServerManager::GetPlayerGetStreamURL("picture2"),
                                    RuntimeServerManager::GetPlayerGetStreamURL("picture3")));
+}
+
+TEST_F(SharingTest, TheZoomPanelSharesOnlyThePictureOpenedLast) {
+  PageCollection pages{1, {TestPage{.node = 1}.Build()}};
+  for (const std::uint64_t id : {1, 2}) {
+    const std::string hash = fmt::format("picture{}", id);
+    server.Put("files/" + hash, Texture(2, 2).EncodeToPNG());
+    pages.collection[0]->pageObjects.push_back(
+        {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
+  }
+  app().contentDownloadMode = AppState::ContentDownloadMode::Live;
+  app().setPageCollection(std::make_shared<PageCollection>(pages));
+  const auto picture = [](int id, const char* anchors) {
+    return fmt::format(R"(
+    - name: Picture{0}
+      rect: {{anchors: {1}, size: 100}}
+      TavioImage: {{}}
+      Button: {{onClick: self.OpenImage}}
+      ImgZoom: {{ImgZoomPanel: Panel, shareBtn: Share}}
+      TemplateObjectBehaviour:
+        id: {0}
+        propertyCollection:
+          - {{propertySource: self@TavioImage, propertyName: sprite, propertyType: CorvaEngine.Sprite}})",
+                       id, anchors);
+  };
+  LoadScene("- name: Root\n  Canvas: {}\n  LifecycleEventsUtil: {}\n  children:" +
+            picture(1, "top-left") + picture(2, "top-right") + R"(
+    - name: Panel
+      active: false
+      rect: {anchors: bottom, size: 200}
+      children:
+        - {name: Large, Image: {}}
+        - {name: Share, rect: {anchors: bottom, size: 50}, Image: {}, Button: {onClick: {Root.DebugLog: share}}}
+)");
+  app().LoadPageByNode(1, {});
+  Settle();
+  Click("Picture1");
+  Click("Picture2");
+  EXPECT_TRUE(Find("Panel").activeSelf());
+  EXPECT_EQ(Find<Image>("Large").sprite(), Find<Image>("Picture2").sprite());
+  Click("Share");
+  EXPECT_THAT(shell().opened,
+              testing::ElementsAre(RuntimeServerManager::GetPlayerGetStreamURL("picture2")));
+  EXPECT_THAT(TakeLog(LogLevel::Message), testing::Contains("share"));
 }
 
 }  // namespace

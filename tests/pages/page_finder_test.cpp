@@ -1,0 +1,180 @@
+#include "app/controller_test.h"
+#include "engine/graphics/text.h"
+#include "pages/content/change_color_behavior.h"
+#include "pages/filter/content_filter_behavior.h"
+#include "pages/filter/favorite_list.h"
+#include "prefs/tavio_player_prefs.h"
+#include "prefs/tavio_template_prefs.h"
+#include "uiext/buttons/toggle_button.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The page of node 1 links to node 2. Below that are 3, 4 and 5, and 6 below 3. The page also has
+// a list of two options for the transfer.
+class PageFinderTest : public ControllerTest {
+ protected:
+  PageFinderTest() {
+    PageData& page = AddPage(1);
+    page.pageObjects = {ObjectOf(1, {Content(1, "2")})};
+    page.pageObjectLists = {{.templateObjectList{5},
+                             .pageObjectGroups = {{1, 0, {ObjectOf(6, {Content(6, "CamaCama")})}},
+                                                  {2, 1, {ObjectOf(6, {Content(6, "Carro")})}}}}};
+    AddPage(2, 1);
+    for (const std::uint64_t node : {3, 4, 5}) AddPage(node, 2);
+    AddPage(6, 3);
+
+    TavioTemplatePrefs::Initialize(std::make_shared<TemplatePrefsData>(TemplatePrefsData{{
+                                       Traits(3, "Bed", {"CamaCama", "Debilitado", "Um"}),
+                                       Traits(4, "Car", {"Carro"}),
+                                       Traits(5, "Bed again", {"CamaCama", "UmMiSemApoio", "Dois"}),
+                                       Traits(6, "Deep", {"CamaCama", "Debilitado", "Um"}),
+                                   }}),
+                                   false);
+  }
+
+  static TemplatePrefsItem Traits(std::uint64_t node, std::string title,
+                                  std::vector<std::string> traits) {
+    TemplatePrefsItem item{.pageNode{node}};
+    item.pageNodePrefs.push_back({"Title", std::move(title), "System.String"});
+    const char* keys[] = {"Transferencia", "Acometimento", "NCuidadores"};
+    for (std::size_t i = 0; i < traits.size(); ++i) {
+      item.pageNodePrefs.push_back({keys[i], std::move(traits[i]), "System.String"});
+    }
+    return item;
+  }
+
+  void Show(const std::string& finder, const std::string& row) {
+    Service<Stage>().Resize({400, 800});
+    UsePages(R"(
+- name: Screen
+  Canvas: {}
+  VerticalLayoutGroup: {}
+  ChangeColorBehavior: {}
+  )" + finder +
+             R"(
+  children:
+    - name: Link
+      TemplateLinkBehaviour:
+        id: 1
+        propertyCollection:
+          - {id: 1, propertySource: self@TemplateLinkBehaviour, propertyName: link,
+             propertyType: VostDigital.TavioStudio.Link}
+    - name: Options
+      LayoutElement: {preferredHeight: 100}
+      VerticalLayoutGroup: {}
+      TemplateObjectListBehaviour: {id: 5, container: self, baseObject: Option}
+      children:
+        - name: Option
+          LayoutElement: {preferredHeight: 50}
+          Image: {}
+          TavioToggleButton: {}
+          TemplateObject:
+            id: 6
+            propertyCollection:
+              - {id: 6, propertySource: Label@Text, propertyName: text, propertyType: System.String}
+          children: [{name: Label, Text: {}}]
+    - name: Panel
+      LayoutElement: {preferredHeight: 400}
+      active: false
+      children: [{name: Results, VerticalLayoutGroup: {}}]
+    - name: Row
+      active: false
+      LayoutElement: {preferredHeight: 40}
+      TavioImage: {}
+      TavioButton: {}
+      )" + row +
+             R"(
+      children: [{name: Title, TavioText: {}}, {name: Description, TavioText: {}}]
+)");
+    Open(1);
+  }
+
+  // The rows' titles, each with the place in the table of its tint.
+  static std::vector<std::string> Rows(const std::string& list) {
+    std::vector<std::string> rows;
+    const auto& tints = ChangeColorBehavior().backgroundColorGradient;
+    for (const SceneObject* row : Find(list).children()) {
+      const Color color = row->GetComponent<TavioImage>()->color();
+      const auto tint = std::ranges::find(tints, color, ToColor);
+      rows.push_back(row->GetComponent<FoundPageRow>()->title->text() +
+                     (tint == tints.end() ? "" : fmt::format(" {}", tint - tints.begin())));
+    }
+    return rows;
+  }
+  static std::vector<std::string> Names(const std::string& list) {
+    std::vector<std::string> names;
+    for (const SceneObject* row : Find(list).children()) names.push_back(row->name());
+    return names;
+  }
+};
+
+TEST_F(PageFinderTest, TheFilterListsTheMatchingPagesAndOpensThem) {
+  Show(
+      "ContentFilterBehavior: {templateLinkBehaviour: Link, TypeTransferChildren: Options, "
+      "resultPanel: Panel, baseResult: Row, resultParent: Results}",
+      "FilterResult: {title: Title, background: self}");
+  auto& filter = Find<ContentFilterBehavior>("Screen");
+  filter.Filter();
+  Settle();
+  EXPECT_THAT(Rows("Results"), ElementsAre("Bed 0", "Car 1", "Bed again 2", "Deep"));
+  EXPECT_THAT(Names("Results"), ElementsAre("Row_1", "Row_2", "Row_3", "Row_4"));
+  EXPECT_TRUE(Find("Panel").activeSelf());
+
+  Click("Option (0)");
+  filter.acometimento = "Debilitado";
+  filter.Filter();
+  Settle();
+  EXPECT_EQ(filter.transferencia, "CamaCama");
+  EXPECT_THAT(Rows("Results"), ElementsAre("Bed 0", "Car 1", "Bed again 2", "Deep", "Bed", "Deep"));
+  EXPECT_THAT(Names("Results"), ElementsAre("Row_1", "Row_2", "Row_3", "Row_4", "Row_1", "Row_2"));
+  Click("Option (0)");
+  EXPECT_EQ(filter.transferencia, "");
+
+  filter.CloseResult();
+  Settle();
+  EXPECT_THAT(Find("Results").children(), IsEmpty());
+  EXPECT_FALSE(Find("Panel").activeSelf());
+  filter.acometimento = "";
+  filter.nCuidadores = "Tres";
+  filter.Filter();
+  Settle();
+  ASSERT_EQ(dialogs().open.size(), 1U);
+  EXPECT_EQ(dialogs().open.front().title, "Sem resultados");
+  EXPECT_EQ(dialogs().open.front().message,
+            "Nenhum resultado encontrado que corresponda à sua pesquisa.");
+  EXPECT_FALSE(Find("Panel").activeSelf());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"NCuidadores\" in node id 4")));
+
+  filter.nCuidadores = "";
+  filter.Filter();
+  Settle();
+  Click("Row_2");
+  EXPECT_EQ(app().currentNodeId, 4);
+}
+
+TEST_F(PageFinderTest, TheFavouritesAreTheMarkedPagesBelowTheLink) {
+  TavioPlayerPrefsByNode::SetBool(4, "Favorite", true);
+  TavioPlayerPrefsByNode::SetBool(6, "Favorite", true);
+  TavioPlayerPrefsByNode::SetBool(5, "Favorite", false);
+  Show("FavoriteList: {templateLinkBehaviour: Link, p_favorite: Row, favoriteParent: Results}",
+       "FavoriteContent: {title: Title, description: Description, background: self}");
+  Find("Panel").SetActive(true);
+  Settle();
+  EXPECT_THAT(Rows("Results"), ElementsAre("Car 0", "Deep 1"));
+  const auto description = [](int row) {
+    return Find("Results").children()[row]->GetComponent<FavoriteContent>()->description->text();
+  };
+  EXPECT_EQ(description(0), "Carro, , ");
+  EXPECT_EQ(description(1), "CamaCama, Debilitado, Um");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"Acometimento\" in node id 4"),
+                                        testing::HasSubstr("\"NCuidadores\" in node id 4")));
+  Click(*Find("Results").children()[1]);
+  EXPECT_EQ(app().currentNodeId, 6);
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
