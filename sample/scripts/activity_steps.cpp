@@ -34,6 +34,14 @@ std::string WithoutFileTags(const std::string& answer) {
   return std::regex_replace(answer, kFileTag, "");
 }
 
+// Those that the answer names, and those that wait for the upload.
+std::int32_t PicturesOf(const ActivityItemAnswer& answer) {
+  const auto named =
+      std::distance(std::sregex_iterator(answer.answer.begin(), answer.answer.end(), kFileTag),
+                    std::sregex_iterator());
+  return static_cast<std::int32_t>(named + std::ssize(answer.files));
+}
+
 std::string FileTagsOf(const std::string& answer) {
   std::string tags;
   for (auto tag = std::sregex_iterator(answer.begin(), answer.end(), kFileTag);
@@ -137,14 +145,10 @@ void ItemAnswerer::Start() {
     Log::Warning("This item was not opened by its activity, so its answers are not kept.");
     return;
   }
-  const std::string held = answer();
-  OnAnswerShown.Invoke(WithoutFileTags(held));
-  const auto found = ActivityFacadeBase::GetActivityItemAnswer(
+  const auto held = ActivityFacadeBase::GetActivityItemAnswer(
       ActivityManager::currentActivityAnswer(), ActivityManager::currentActivityItemPageData()->id);
-  const auto tags = std::distance(std::sregex_iterator(held.begin(), held.end(), kFileTag),
-                                  std::sregex_iterator());
-  OnPicturesCounted.Invoke(
-      static_cast<std::int32_t>(tags + (found ? std::ssize(found->files) : 0)));
+  OnAnswerShown.Invoke(held ? WithoutFileTags(held->answer) : std::string());
+  OnPicturesCounted.Invoke(held ? PicturesOf(*held) : 0);
 }
 
 std::string ItemAnswerer::answer() const {
@@ -183,10 +187,7 @@ void ItemAnswerer::AttachPicture() {
   ActivityManager::AddImageToActivityItemAnswer(draft, [self = Ref(this), draft](bool added) {
     if (!added || !self || self->draft_ != draft) return;
     self->Keep();
-    const std::string& text = draft->answer;
-    const auto tags = std::distance(std::sregex_iterator(text.begin(), text.end(), kFileTag),
-                                    std::sregex_iterator());
-    self->OnPicturesCounted.Invoke(static_cast<std::int32_t>(tags + std::ssize(draft->files)));
+    self->OnPicturesCounted.Invoke(PicturesOf(*draft));
   });
 }
 
