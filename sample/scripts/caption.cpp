@@ -1,5 +1,6 @@
 #include "sample/scripts/caption.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/graphics/text.h"
@@ -12,6 +13,7 @@ namespace VostDigital::TavioStudio::Sample {
 REFLECT(Caption) {
   REFLECT_FIELD(key);
   REFLECT_FIELD(scale);
+  REFLECT_FIELD(noneKey);
   REFLECT_OPERATION(Show);
   REFLECT_OPERATION(ShowNumber);
 }
@@ -19,6 +21,7 @@ REFLECT(Caption) {
 void Caption::Show(const std::string& textKey) const { Put(AppState::GetI18n(textKey)); }
 
 void Caption::ShowNumber(double number) const {
+  if (std::isnan(number) && !noneKey.empty()) return Put(AppState::GetI18n(noneKey));
   const std::string rounded = fmt::format("{:.0f}", number * scale);
   Put(fmt::format(fmt::runtime(AppState::GetI18n(key)), rounded));
 }

@@ -14,6 +14,8 @@ class Caption : public Component {
   // For ShowNumber: the text, and what the number is multiplied by.
   std::string key;
   double scale = 1;
+  // The text for a number that is not one, such as the grade of an activity not yet done.
+  std::string noneKey;
 
   void Show(const std::string& textKey) const;
   // Rounded, in the place of "{0}".

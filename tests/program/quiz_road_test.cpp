@@ -1,0 +1,316 @@
+// The sample's quiz, done in the real player with the pointer and the keyboard of an X server of
+// its own, against the development server.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "devserver/dev_server.h"
+#include "support/device/temporary_folder.h"
+
+namespace VostDigital {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using std::chrono::seconds;
+using Clock = std::chrono::steady_clock;
+
+// Where the sample's window puts its controls at 412x892: the bar at its foot, the answers of an
+// item without a picture, and the confirmation of the finish.
+struct Point {
+  int x, y;
+};
+constexpr Point kKeyField{205, 450};
+constexpr Point kBarButton{205, 852};
+constexpr Point kNextButton{305, 852};
+constexpr Point kFirstAnswer{150, 164};
+constexpr Point kThirdAnswer{150, 276};
+constexpr Point kConfirmButton{205, 460};
+
+Json ReadJson(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  return Json::parse(stream);
+}
+
+// Dates and times of a posted attempt, which differ from run to run.
+Json WithoutTimes(Json collection) {
+  for (Json& attempt : collection.at("collection")) {
+    for (const char* key : {"totalTime", "startLocalDate", "localDate"}) attempt[key] = key;
+    for (Json& answer : attempt.at("activityItemAnswers")) {
+      for (const char* key : {"elapsedTime", "startLocalDate", "localDate"}) answer[key] = key;
+    }
+  }
+  return collection;
+}
+
+class QuizRoadTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    display.setProcessChannelMode(QProcess::SeparateChannels);
+    display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "600x1000x24"});
+    ASSERT_TRUE(display.waitForReadyRead(60'000)) << "Xvfb did not start";
+    environment.insert("DISPLAY", ':' + QString(display.readAll()).trimmed());
+    environment.insert("XDG_RUNTIME_DIR", data.path().c_str());
+    // The test program draws offscreen, and passes that on unless told otherwise.
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    nodes = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "nodes.json");
+    pages = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
+  }
+
+  void TearDown() override {
+    if (player.state() != QProcess::NotRunning) StopPlayer();
+    display.terminate();
+    display.waitForFinished(60'000);
+  }
+
+  void StartServer() {
+    server = std::make_unique<Dev::DevServer>();
+    server->LoadFolder(std::filesystem::path(TAVIO_SAMPLE) / "content");
+  }
+
+  void StartPlayer() {
+    output.clear();
+    player.setProcessEnvironment(environment);
+    player.setProcessChannelMode(QProcess::MergedChannels);
+    player.start(TAVIO_PLAYER, {"--host", server->address().c_str(), "--app", "demo", "--language",
+                                "en_US", "--host-hooks", "--size", "412x892", "--data-dir",
+                                data.path().c_str(), "--packed-dir", TAVIO_SAMPLE "/packed"});
+    ASSERT_TRUE(player.waitForStarted(60'000));
+    xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
+  }
+
+  void StopPlayer() {
+    player.terminate();
+    ASSERT_TRUE(player.waitForFinished(60'000));
+    EXPECT_EQ(player.exitCode(), 0) << output;
+  }
+
+  void xdotool(const QStringList& arguments) const {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", arguments);
+    ASSERT_TRUE(tool.waitForFinished(60'000));
+    ASSERT_EQ(tool.exitCode(), 0) << "xdotool " << arguments.join(' ').toStdString();
+  }
+  void Click(Point point) const {
+    xdotool({"mousemove", QString::number(point.x), QString::number(point.y), "click", "1"});
+  }
+
+  // Reads what the player writes until `done` holds, or for `limit`. The answer is `done`'s last.
+  template <class Condition>
+  bool Await(Condition done, Clock::duration limit = seconds(60)) {
+    const auto end = Clock::now() + limit;
+    while (!done()) {
+      if (Clock::now() > end) return false;
+      if (player.waitForReadyRead(200)) output += player.readAll().toStdString();
+    }
+    return true;
+  }
+  // Presses at each point in turn until the player shows that it has acted, since a control only
+  // answers once its page has started.
+  void PressUntil(std::initializer_list<Point> points, const std::function<bool()>& acted) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      for (const Point point : points) {
+        Click(point);
+        if (Await(acted, seconds(6))) return;
+      }
+    }
+    FAIL() << "Nothing came of pressing at " << points.begin()->x << ", " << points.begin()->y
+           << ":\n"
+           << output;
+  }
+
+  std::uint64_t node(const char* name) const { return nodes.at(name).get<std::uint64_t>(); }
+  // The player logs the page that it opens by the page's id.
+  std::string opened(const char* name) const {
+    for (const Json& page : pages.at("collection")) {
+      if (page.at("pageNode").at("id") == node(name))
+        return "LoadPage: " + std::to_string(page.at("id").get<std::uint64_t>());
+    }
+    throw std::invalid_argument(name);
+  }
+  std::size_t Count(const std::string& piece) const {
+    std::size_t count = 0;
+    for (auto at = output.find(piece); at != std::string::npos; at = output.find(piece, at + 1))
+      ++count;
+    return count;
+  }
+  std::function<bool()> Opens(const char* name) {
+    return
+        [this, line = opened(name), before = Count(opened(name))] { return Count(line) > before; };
+  }
+
+  // The last attempt in the player's own record; null before there is one, or while the file is
+  // being written.
+  Json LastAttempt() const {
+    for (const std::string& file : data.AllFiles()) {
+      if (!file.ends_with("playerActivities.json")) continue;
+      const Json record = Json::parse(data.Get(file), nullptr, false);
+      if (record.is_object() && record.contains("collection") && !record["collection"].empty())
+        return record["collection"].back();
+    }
+    return nullptr;
+  }
+  std::function<bool()> Answered(std::size_t items) const {
+    return [this, items] {
+      const Json attempt = LastAttempt();
+      return attempt.is_object() && attempt.at("activityItemAnswers").size() == items;
+    };
+  }
+
+  QProcess display, player;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  TemporaryFolder data;
+  std::unique_ptr<Dev::DevServer> server;
+  std::string output;
+  Json nodes, pages;
+};
+
+TEST_F(QuizRoadTest, AQuizFinishedOfflineReachesTheServerAtTheNextStart) {
+  StartServer();
+  StartPlayer();
+  // A new learner signs in with their key, once the screen for it is there.
+  const auto signedIn = [this] { return !server->Received("POST /tavio/player/v3/login").empty(); };
+  for (int attempt = 0; attempt < 10 && !signedIn(); ++attempt) {
+    Click(kKeyField);
+    xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
+    xdotool({"type", "ana"});
+    xdotool({"key", "Return"});
+    Await(signedIn, seconds(6));
+  }
+  ASSERT_TRUE(Await([this] { return Count("Current username"); })) << output;
+
+  player.write(("LoadPageByNodeFromServer " + std::to_string(node("sky_quiz")) + '\n').c_str());
+  ASSERT_TRUE(Await([this] { return Count(opened("sky_quiz")); })) << output;
+  PressUntil({kBarButton}, Opens("sky_quiz_blue"));
+  PressUntil({kFirstAnswer}, Answered(1));
+  PressUntil({kNextButton}, Opens("sky_quiz_sunset"));
+  // The second question is left unanswered, and counts 0.
+  PressUntil({kNextButton}, Opens("sky_quiz_clouds"));
+  PressUntil({kThirdAnswer}, Answered(2));
+
+  // The server stops before the learner finishes.
+  server.reset();
+  PressUntil({kNextButton, kConfirmButton}, Opens("sky_quiz"));
+  ASSERT_TRUE(Await([this] { return Count("Error: PostActivity"); })) << output;
+  const Json kept = LastAttempt();
+  EXPECT_EQ(kept.at("status"), 3);
+  EXPECT_FLOAT_EQ(kept.at("grade").get<float>(), 2.0F / 3);
+  EXPECT_EQ(kept.at("dirty"), true);
+  StopPlayer();
+
+  StartServer();
+  StartPlayer();
+  ASSERT_TRUE(Await([this] {
+    return !server->Received("POST /tavio/player/activity/answer").empty();
+  })) << output;
+  const auto posts = server->Received("POST /tavio/player/activity/answer");
+  ASSERT_EQ(posts.size(), 1U);
+  EXPECT_EQ(WithoutTimes(Json::parse(posts[0].body)).dump(2), R"({
+  "lastActivity": "0001-01-01T00:00:00.000Z",
+  "collection": [
+    {
+      "app": {
+        "id": "demo"
+      },
+      "pageNode": {
+        "id": 1860073714,
+        "parentId": 1650022260,
+        "name": "The sky quiz",
+        "idx": 0,
+        "downloadPoint": false,
+        "progPoint": false,
+        "activityPoint": true,
+        "totalActivities": 0,
+        "totalProgressPages": 0,
+        "totalProgressObjects": 0,
+        "activityWeightSum": 1,
+        "activityNodes": "",
+        "activityBehaviour": 3,
+        "activityStartBehaviour": 0,
+        "activityReviewBehaviour": 0,
+        "activityFinishBehaviour": 0,
+        "shuffleActivity": false,
+        "shuffleItemAnswers": false,
+        "displayGrade": 0,
+        "duration": 0,
+        "dateLimit": "",
+        "overrideLimit": false,
+        "onlyTutor": false,
+        "showAllToStudent": false,
+        "passingGrade": 0
+      },
+      "attempt": 1,
+      "username": "ana",
+      "tutorUsername": "",
+      "status": 3,
+      "finishedStatus": 1,
+      "grade": 0.6666667,
+      "totalTime": "totalTime",
+      "activityItemAnswers": [
+        {
+          "class": "tavio32.ActivityItemAnswerQuiz",
+          "pageData": {
+            "id": 958941401
+          },
+          "id": 0,
+          "gameData": "",
+          "answer": "The air scatters blue light most",
+          "lang": "en_US",
+          "grade": 1,
+          "elapsedTime": "elapsedTime",
+          "files": [],
+          "dateCreated": "0001-01-01T00:00:00.000Z",
+          "startLocalDate": "startLocalDate",
+          "localDate": "localDate"
+        },
+        {
+          "class": "tavio32.ActivityItemAnswerQuiz",
+          "pageData": {
+            "id": 1907626510
+          },
+          "id": 0,
+          "gameData": "",
+          "answer": "Tiny drops of water and ice",
+          "lang": "en_US",
+          "grade": 1,
+          "elapsedTime": "elapsedTime",
+          "files": [],
+          "dateCreated": "0001-01-01T00:00:00.000Z",
+          "startLocalDate": "startLocalDate",
+          "localDate": "localDate"
+        }
+      ],
+      "dirty": true,
+      "showWarning": false,
+      "dateLimit": "0001-01-01T00:00:00.000Z",
+      "startLocalDate": "startLocalDate",
+      "localDate": "localDate",
+      "approvedStatus": 1,
+      "marker": ""
+    }
+  ]
+})");
+  // The server's copy, with its ids for the answers, takes the place of the player's.
+  ASSERT_TRUE(Await([this] {
+    const Json attempt = LastAttempt();
+    return attempt.is_object() && attempt.at("dirty") == false;
+  })) << output;
+  const Json answers = LastAttempt().at("activityItemAnswers");
+  ASSERT_EQ(answers.size(), 2U);
+  EXPECT_EQ(answers[0].at("id"), 1);
+  EXPECT_EQ(answers[1].at("id"), 2);
+}
+
+}  // namespace
+}  // namespace VostDigital
