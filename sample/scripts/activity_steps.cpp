@@ -51,21 +51,6 @@ std::string FileTagsOf(const std::string& answer) {
   return tags;
 }
 
-ItemAnswerKind AnswerKindOf(PageKind kind) {
-  switch (kind) {
-    case PageKind::Quiz:
-      return ItemAnswerKind::Quiz;
-    case PageKind::Essay:
-      return ItemAnswerKind::Essay;
-    case PageKind::TrueFalse:
-      return ItemAnswerKind::TrueFalse;
-    case PageKind::Survey:
-      return ItemAnswerKind::Survey;
-    default:
-      return ItemAnswerKind::Plain;
-  }
-}
-
 }  // namespace
 
 REFLECT(ActivitySteps) {

@@ -4,6 +4,21 @@
 
 namespace VostDigital::TavioStudio {
 
+ItemAnswerKind AnswerKindOf(PageKind page) {
+  switch (page) {
+    case PageKind::Quiz:
+      return ItemAnswerKind::Quiz;
+    case PageKind::Essay:
+      return ItemAnswerKind::Essay;
+    case PageKind::TrueFalse:
+      return ItemAnswerKind::TrueFalse;
+    case PageKind::Survey:
+      return ItemAnswerKind::Survey;
+    default:
+      return ItemAnswerKind::Plain;
+  }
+}
+
 std::string ActivityItemAnswerFileData::data() const { return FromBase64(cache); }
 
 void ActivityItemAnswerFileData::setData(std::string_view bytes) { cache = ToBase64(bytes); }

@@ -8,6 +8,7 @@
 
 #include "engine/json/fields.h"
 #include "foundation/model/app_data.h"
+#include "foundation/model/page_data.h"
 #include "foundation/model/page_node.h"
 #include "foundation/model/server_class.h"
 #include "foundation/model/stored_date.h"
@@ -52,6 +53,9 @@ struct ActivityItemAnswerFileData {
 };
 
 enum class ItemAnswerKind { Plain, Quiz, Essay, TrueFalse, Survey };
+
+// The kind of answer that an item page of that kind takes.
+ItemAnswerKind AnswerKindOf(PageKind page);
 
 // The answer to one item page. The kinds differ in their `class` text alone.
 struct ActivityItemAnswer {

@@ -7,21 +7,6 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-ItemAnswerKind AnswerKindFor(PageKind page) {
-  switch (page) {
-    case PageKind::Quiz:
-      return ItemAnswerKind::Quiz;
-    case PageKind::Essay:
-      return ItemAnswerKind::Essay;
-    case PageKind::TrueFalse:
-      return ItemAnswerKind::TrueFalse;
-    case PageKind::Survey:
-      return ItemAnswerKind::Survey;
-    default:
-      return ItemAnswerKind::Plain;
-  }
-}
-
 void DateAsGivenNow(ActivityItemAnswer& answer) {
   answer.elapsedTime = 0;
   answer.startLocalDate = answer.localDate = ExtensionUtils::ToISOString(DateTime::UtcNow());
@@ -51,8 +36,7 @@ void GradeAttempt(ActivityAnswer& attempt, const PageNodeFK& activity,
 std::shared_ptr<ActivityItemAnswer> MakeFillerAnswer(const PageNodeFK& item) {
   const AppState& app = AppState::Current();
   auto answer = std::make_shared<ActivityItemAnswer>();
-  if (const auto page = app.FindPage(item.pageData.id))
-    answer->setKind(AnswerKindFor(page->kind()));
+  if (const auto page = app.FindPage(item.pageData.id)) answer->setKind(AnswerKindOf(page->kind()));
   answer->pageData = item.pageData;
   answer->lang = app.currentLanguageCode;
   DateAsGivenNow(*answer);
