@@ -3,8 +3,7 @@
 // NOLINTBEGIN: the sanitizers look these names up.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1\nleak:libfontconfig\nleak:libGLX_mesa\nleak:_dri.so\n"
-         // Qt 6.4 drops a few bytes for each video that it opens.
-         "leak:libavutil\nleak:QOpenGLContextPrivate::setCurrentContext\n"
+         "leak:QOpenGLContextPrivate::setCurrentContext\n"
          // Qt 6.4's PDF reader keeps what it read of a document that it could not load.
          "leak:QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown\n"
          // The web engine leaves its browser to the end of the process.

@@ -42,17 +42,22 @@ function(tavio_library name)
   target_precompile_headers(${target} PRIVATE ${TAVIO_STANDARD_HEADERS} ${arg_PRECOMPILE})
 endfunction()
 
-# tavio_tests(NAME USES targets...)
+# tavio_tests(NAME USES targets... [ENVIRONMENT VAR=value])
 #
-# Makes the test program NAME_tests from the sources below the current folder.
+# Makes the test program NAME_tests from the sources below the current folder; its tests run with
+# ENVIRONMENT.
 function(tavio_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;ENVIRONMENT")
   tavio_find_sources(sources)
 
   set(target ${name}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE tavio_test_support ${arg_USES})
   target_precompile_headers(${target} PRIVATE ${TAVIO_STANDARD_HEADERS} <gmock/gmock.h>)
+  set(properties)
+  if(arg_ENVIRONMENT)
+    set(properties PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES)
+                       NO_PRETTY_VALUES ${properties})
 endfunction()

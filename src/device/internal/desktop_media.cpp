@@ -95,7 +95,7 @@ class MicrophoneRecording final : public Recording {
 }  // namespace
 
 DesktopMedia::DesktopMedia() {
-  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
 std::unique_ptr<VideoPlayer> DesktopMedia::CreateVideoPlayer() {

@@ -4,7 +4,9 @@
 
 namespace VostDigital {
 
-// Qt Multimedia, on its FFmpeg backend. Nothing of it is started before it is first needed.
+// Qt Multimedia, on its GStreamer backend: the FFmpeg one of Qt 6.4 can seek no WebM, shows no
+// frame for a seek while paused, and ends a restarted WebM early. Nothing of it is started before
+// it is first needed.
 class DesktopMedia final : public MediaDevices {
  public:
   DesktopMedia();

@@ -25,10 +25,11 @@ DesktopVideoPlayer::DesktopVideoPlayer() {
       [this](auto, const QString& why) { Later([this, why] { Fail(why.toStdString()); }); });
   QObject::connect(&player_, &QMediaPlayer::positionChanged, &player_,
                    [] { Service<FrameLoop>().RequestFrame(); });
-  // Frames come from the decoder's thread. Of several that arrive together, the last is shown.
+  // Frames come from the decoder's thread. Of several that arrive together, the last is shown. Qt
+  // also sends empty ones, on a seek or an end: one of those would hide a picture not yet shown.
   QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_,
                    [this](const QVideoFrame& frame) {
-                     if (!std::exchange(newest_, frame).isValid())
+                     if (frame.isValid() && !std::exchange(newest_, frame).isValid())
                        Later([this] { ShowNewestFrame(); });
                    });
 }
@@ -97,9 +98,15 @@ void DesktopVideoPlayer::FollowStatus(QMediaPlayer::MediaStatus status) {
   }
   if (status != QMediaPlayer::EndOfMedia || !playing_) return;
 
-  player_.stop();
   playing_ = false;
-  if (isLooping) Play();
+  // A loop seeks back rather than stopping, which takes Qt's status off EndOfMedia at once: Qt
+  // reports only a change of status, and after a stop it can still be EndOfMedia at the next end.
+  if (isLooping) {
+    player_.setPosition(0);
+    Play();
+  } else {
+    player_.stop();
+  }
   endReached.Invoke();
 }
 
