@@ -87,6 +87,29 @@ TEST_F(AudioPlayerTest, ATakeIsClampedSavedInsideItsFolderAndLoadedAgain) {
   EXPECT_EQ(audio.duration(), TimeSpan::FromSeconds(4));
 }
 
+TEST_F(AudioPlayerTest, ATakeThatCannotBeSavedLeavesTheLastOneWhole) {
+  media().heard = {{0.5f}};
+  auto& audio = ShowAudio("recorderUID: a");
+  const auto record = [&](double seconds) {
+    audio.StartRecording();
+    Step();
+    Advance(seconds);
+    audio.StopRecording();
+    Advance(1);
+  };
+  record(1);
+  const std::string first = dataFolder().Get("records/a.wav");
+  files().failIf = [](const FileOperation& operation) {
+    return operation.kind == FileOperation::Kind::Commit;
+  };
+  record(2);
+  files().Heal();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("records/a.wav")));
+  EXPECT_THAT(dataFolder().AllFiles(), ElementsAre("records/.nomedia", "records/a.wav"));
+  EXPECT_EQ(dataFolder().Get("records/a.wav"), first);
+  EXPECT_NEAR(first.size(), 44 + 2 * 8000, 2 * 8000 / 50);
+}
+
 TEST_F(AudioPlayerTest, WithoutAMicrophoneTheRecordingEndsWithAnError) {
   auto& audio = ShowAudio("recorderUID: a, recorderMaxTime: 2, autoPlay: true");
   Advance(1);
