@@ -58,6 +58,26 @@ TEST_F(AudioPlayerTest, AFadeOutEndsWithoutFinishingAndALoopHasNone) {
   EXPECT_FALSE(audio.audioSource().isPlaying());
 }
 
+TEST_F(AudioPlayerTest, TimeEventsComeInTheirOrderOnlyWhenAskedFor) {
+  const std::string listeners =
+      "OnTimeChanged: {Log.DebugLog: time}, OnSeekChanged: {Log.DebugLog: seek}, "
+      "OnRemainingTimeChanged: {Log.DebugLog: remaining}, OnDurationChanged: {Log.DebugLog: "
+      "duration}, OnDefaultAudioLoaded: {Log.DebugLog: loaded}";
+  for (const auto& [more, loading, playing] :
+       {std::tuple{"true", "duration time seek remaining loaded",
+                   "duration play time seek remaining time seek remaining"},
+        std::tuple{"false", "", "play"}}) {
+    auto& audio = ShowAudio(listeners + ", fireMoreEvents: " + more);
+    EXPECT_EQ(Said(), loading) << more;
+    audio.Play();
+    Step();
+    Step();
+    EXPECT_EQ(Said(), playing) << more;
+    LoadScene("[]");
+    Said();
+  }
+}
+
 TEST_F(AudioPlayerTest, ATakeIsClampedSavedInsideItsFolderAndLoadedAgain) {
   const std::string settings = "recorderHasPriority: true, recorderUID: ../a/b";
   media().heard = {{0.5f, -3, 3}};
