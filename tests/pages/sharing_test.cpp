@@ -6,11 +6,17 @@ namespace {
 
 using SharingTest = AppTest;
 
-TEST_F(SharingTest, APressedPictureOrDocumentOpensItsFile) {
+// One frame of silence.
+constexpr char kSilentWav[] =
+    "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
+
+TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
   PageCollection pages{1, {TestPage{.node = 1}.Build()}};
-  for (const std::uint64_t id : {1, 2, 3}) {
+  for (const std::uint64_t id : {1, 2, 3, 4, 5}) {
     const std::string hash = fmt::format("picture{}", id);
-    server.Put("files/" + hash, Texture(2, 2).EncodeToPNG());
+    // The sound is fetched as a page fills it, and must be one.
+    server.Put("files/" + hash, id == 5 ? std::string(kSilentWav, sizeof kSilentWav - 1)
+                                        : Texture(2, 2).EncodeToPNG());
     pages.collection[0]->pageObjects.push_back(
         {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
   }
@@ -48,16 +54,40 @@ TEST_F(SharingTest, APressedPictureOrDocumentOpensItsFile) {
           - {propertySource: self@PDFLoaderBehaviour, propertyName: pdfFile,
              propertyType: VostDigital.TavioStudio.PDFFile}
       children: [{name: Pages}]
+    - name: Video
+      rect: {anchors: left, size: 100}
+      TavioVideoPlayer: {}
+      Image: {}
+      Button: {onClick: self@TavioVideoPlayer.Share}
+      TemplateObjectBehaviour:
+        id: 4
+        propertyCollection:
+          - {propertySource: self@TavioVideoPlayer, propertyName: videoClip,
+             propertyType: CorvaEngine.Video.VideoClip}
+    - name: Audio
+      rect: {anchors: right, size: 100}
+      TavioAudioPlayer: {}
+      Image: {}
+      Button: {onClick: self@TavioAudioPlayer.Share}
+      TemplateObjectBehaviour:
+        id: 5
+        propertyCollection:
+          - {propertySource: self@TavioAudioPlayer, propertyName: audioClip,
+             propertyType: CorvaEngine.AudioClip}
 )");
   app().LoadPageByNode(1, {});
   Settle();
   Click("Image");
   Click("Raw");
   Click("Document");
+  Click("Video");
+  Click("Audio");
   EXPECT_THAT(shell().opened,
               testing::ElementsAre(RuntimeServerManager::GetPlayerGetStreamURL("picture1"),
                                    RuntimeServerManager::GetPlayerGetStreamURL("picture2"),
-                                   RuntimeServerManager::GetPlayerGetStreamURL("picture3")));
+                                   RuntimeServerManager::GetPlayerGetStreamURL("picture3"),
+                                   RuntimeServerManager::GetPlayerGetStreamURL("picture4"),
+                                   RuntimeServerManager::GetPlayerGetStreamURL("picture5")));
 }
 
 TEST_F(SharingTest, TheZoomPanelSharesOnlyThePictureOpenedLast) {

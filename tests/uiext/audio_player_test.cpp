@@ -58,6 +58,26 @@ TEST_F(AudioPlayerTest, AFadeOutEndsWithoutFinishingAndALoopHasNone) {
   EXPECT_FALSE(audio.audioSource().isPlaying());
 }
 
+TEST_F(AudioPlayerTest, TimeEventsComeInTheirOrderOnlyWhenAskedFor) {
+  const std::string listeners =
+      "OnTimeChanged: {Log.DebugLog: time}, OnSeekChanged: {Log.DebugLog: seek}, "
+      "OnRemainingTimeChanged: {Log.DebugLog: remaining}, OnDurationChanged: {Log.DebugLog: "
+      "duration}, OnDefaultAudioLoaded: {Log.DebugLog: loaded}";
+  for (const auto& [more, loading, playing] :
+       {std::tuple{"true", "duration time seek remaining loaded",
+                   "duration play time seek remaining time seek remaining"},
+        std::tuple{"false", "", "play"}}) {
+    auto& audio = ShowAudio(listeners + ", fireMoreEvents: " + more);
+    EXPECT_EQ(Said(), loading) << more;
+    audio.Play();
+    Step();
+    Step();
+    EXPECT_EQ(Said(), playing) << more;
+    LoadScene("[]");
+    Said();
+  }
+}
+
 TEST_F(AudioPlayerTest, ATakeIsClampedSavedInsideItsFolderAndLoadedAgain) {
   const std::string settings = "recorderHasPriority: true, recorderUID: ../a/b";
   media().heard = {{0.5f, -3, 3}};
@@ -85,6 +105,29 @@ TEST_F(AudioPlayerTest, ATakeIsClampedSavedInsideItsFolderAndLoadedAgain) {
   EXPECT_TRUE(audio.DeleteWav());
   audio.SetRecordedAudio();
   EXPECT_EQ(audio.duration(), TimeSpan::FromSeconds(4));
+}
+
+TEST_F(AudioPlayerTest, ATakeThatCannotBeSavedLeavesTheLastOneWhole) {
+  media().heard = {{0.5f}};
+  auto& audio = ShowAudio("recorderUID: a");
+  const auto record = [&](double seconds) {
+    audio.StartRecording();
+    Step();
+    Advance(seconds);
+    audio.StopRecording();
+    Advance(1);
+  };
+  record(1);
+  const std::string first = dataFolder().Get("records/a.wav");
+  files().failIf = [](const FileOperation& operation) {
+    return operation.kind == FileOperation::Kind::Commit;
+  };
+  record(2);
+  files().Heal();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("records/a.wav")));
+  EXPECT_THAT(dataFolder().AllFiles(), ElementsAre("records/.nomedia", "records/a.wav"));
+  EXPECT_EQ(dataFolder().Get("records/a.wav"), first);
+  EXPECT_NEAR(first.size(), 44 + 2 * 8000, 2 * 8000 / 50);
 }
 
 TEST_F(AudioPlayerTest, WithoutAMicrophoneTheRecordingEndsWithAnError) {

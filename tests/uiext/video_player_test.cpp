@@ -67,6 +67,27 @@ TEST_F(VideoPlayerTest, WaitsForItsSourceThenPlaysPausesSeeksAndEnds) {
   EXPECT_EQ(Find<CanvasGroup>("Controls").alpha(), 1);
 }
 
+TEST_F(VideoPlayerTest, TimeEventsComeInTheirOrderOnlyWhenAskedFor) {
+  for (const auto& [more, playing, played] :
+       {std::tuple{"true", "duration play time remaining seek", "time remaining seek"},
+        std::tuple{"false", "play", ""}}) {
+    Show(R"(
+  - name: Video
+    CustomVideoPlayer: {
+      videoSource: Url, videoURL: /lesson.mp4, thumbnail: pictures/logo.png, targetRenderer: Video,
+      OnVideoPlay: {Log.DebugLog: play}, OnTimeChanged: {Log.DebugLog: time},
+      OnSeekChanged: {Log.DebugLog: seek}, OnRemainingTimeChanged: {Log.DebugLog: remaining},
+      OnDurationChanged: {Log.DebugLog: duration}, fireMoreEvents: )" +
+         std::string(more) + "}\n    RawImage: {}");
+    Said();
+    Find<CustomVideoPlayer>("Video").Play();
+    Advance(0.1);
+    EXPECT_THAT(Said(), testing::StartsWith(playing)) << more;
+    Step();
+    EXPECT_EQ(Said(), played) << more;
+  }
+}
+
 TEST_F(VideoPlayerTest, FadesInAndOutAndKeepsItsVolume) {
   auto& video = StartVideo("fadeIn: 1000, fadeOut: 2000, volume: 0.8");
   Advance(0.4);
