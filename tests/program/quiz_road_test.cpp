@@ -117,12 +117,12 @@ class QuizRoadTest : public testing::Test {
     return true;
   }
   // Presses at each point in turn until the player shows that it has acted, since a control only
-  // answers once its page has started.
+  // answers once its page has started, a moment after the page is logged as opened.
   void PressUntil(std::initializer_list<Point> points, const std::function<bool()>& acted) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
       for (const Point point : points) {
         Click(point);
-        if (Await(acted, seconds(6))) return;
+        if (Await(acted, seconds(2))) return;
       }
     }
     FAIL() << "Nothing came of pressing at " << points.begin()->x << ", " << points.begin()->y
@@ -181,12 +181,12 @@ TEST_F(QuizRoadTest, AQuizFinishedOfflineReachesTheServerAtTheNextStart) {
   StartPlayer();
   // A new learner signs in with their key, once the screen for it is there.
   const auto signedIn = [this] { return !server->Received("POST /tavio/player/v3/login").empty(); };
-  for (int attempt = 0; attempt < 10 && !signedIn(); ++attempt) {
+  for (int attempt = 0; attempt < 30 && !signedIn(); ++attempt) {
     Click(kKeyField);
     xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
     xdotool({"type", "ana"});
     xdotool({"key", "Return"});
-    Await(signedIn, seconds(6));
+    Await(signedIn, seconds(2));
   }
   ASSERT_TRUE(Await([this] { return Count("Current username"); })) << output;
 
