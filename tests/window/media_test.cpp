@@ -1,12 +1,8 @@
 #include <complex>
 #include <numbers>
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 
 #include "device/internal/desktop_media.h"
 #include "device/internal/desktop_screen.h"
@@ -52,19 +48,6 @@ class RealMediaTest : public WindowTest {
     soundServer_.setProcessEnvironment(environment);
     soundServer_.start("pulseaudio", arguments);
     ASSERT_TRUE(RunUntil([this] { return QFile::exists(socket_.c_str()); }));
-  }
-
-  [[nodiscard]] bool RunUntil(const std::function<bool()>& done) {
-    QElapsedTimer frame;
-    frame.start();
-    for (const QDeadlineTimer limit(60'000); !done();
-         Step(static_cast<double>(frame.restart()) / 1000)) {
-      if (limit.hasExpired()) return false;
-      QEventLoop pause;
-      QTimer::singleShot(10, &pause, &QEventLoop::quit);
-      pause.exec();
-    }
-    return true;
   }
 
   CustomVideoPlayer& ShowVideo(const std::string& path) {

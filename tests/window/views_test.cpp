@@ -1,8 +1,3 @@
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
 #include "device/internal/desktop_pdf.h"
 #include "device/internal/desktop_shell.h"
 #include "device/internal/desktop_web_views.h"
@@ -115,19 +110,6 @@ class WebViewTest : public WindowTest {
   }
 
   std::string Page(const std::string& name) const { return "file://" + data.path() + "/" + name; }
-
-  [[nodiscard]] bool RunUntil(const std::function<bool()>& done) {
-    QElapsedTimer frame;
-    frame.start();
-    for (const QDeadlineTimer limit(60'000); !done();
-         Step(static_cast<double>(frame.restart()) / 1000)) {
-      if (limit.hasExpired()) return false;
-      QEventLoop pause;
-      QTimer::singleShot(20, &pause, &QEventLoop::quit);
-      pause.exec();
-    }
-    return true;
-  }
 
   [[nodiscard]] bool Shows(int red, int green, int blue) {
     return RunUntil([&] {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <functional>
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "engine/graphics/stage.h"
 #include "support/engine_test.h"
@@ -22,6 +28,21 @@ class WindowTest : public EngineTest {
     Settle();
     picture = Service<Stage>().window().grabWindow();
     ASSERT_EQ(picture.size(), QSize(200, 200));
+  }
+
+  // Steps frames as the real clock goes, for real decoders and views that work beside the frame
+  // loop, until `done` holds or a minute has passed.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer frame;
+    frame.start();
+    for (const QDeadlineTimer limit(60'000); !done();
+         Step(static_cast<double>(frame.restart()) / 1000)) {
+      if (limit.hasExpired()) return false;
+      QEventLoop pause;
+      QTimer::singleShot(10, &pause, &QEventLoop::quit);
+      pause.exec();
+    }
+    return true;
   }
 
   // From the bottom left, as the engine counts.
