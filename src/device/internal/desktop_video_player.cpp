@@ -24,7 +24,20 @@ DesktopVideoPlayer::DesktopVideoPlayer() {
       &player_, &QMediaPlayer::errorOccurred, &player_,
       [this](auto, const QString& why) { Later([this, why] { Fail(why.toStdString()); }); });
   QObject::connect(&player_, &QMediaPlayer::positionChanged, &player_,
-                   [] { Service<FrameLoop>().RequestFrame(); });
+                   [this](qint64 position) { FollowPosition(position); });
+  QObject::connect(&player_, &QMediaPlayer::playbackStateChanged, &stall_, &QTimer::stop);
+  // GStreamer, after a seek back from the end, now and then plays the stream to its end again and
+  // never says so: the position stays at the end and the status does not change. A second spent
+  // there counts as the end.
+  stall_.setSingleShot(true);
+  stall_.setInterval(1000);
+  QObject::connect(&stall_, &QTimer::timeout, &player_, [this] {
+    Later([this] {
+      if (playing_ && player_.playbackState() == QMediaPlayer::PlayingState &&
+          player_.mediaStatus() != QMediaPlayer::EndOfMedia)
+        End();
+    });
+  });
   // Frames come from the decoder's thread. Of several that arrive together, the last is shown. Qt
   // also sends empty ones, on a seek or an end: one of those would hide a picture not yet shown.
   QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_,
@@ -96,8 +109,23 @@ void DesktopVideoPlayer::FollowStatus(QMediaPlayer::MediaStatus status) {
   if (status == QMediaPlayer::InvalidMedia || (loaded && size() == Vector2{})) {
     Fail("The video cannot be decoded.");
   }
-  if (status != QMediaPlayer::EndOfMedia || !playing_) return;
+  if (status == QMediaPlayer::EndOfMedia && playing_) End();
+}
 
+void DesktopVideoPlayer::FollowPosition(qint64 position) {
+  Service<FrameLoop>().RequestFrame();
+  // Qt reports the position of a playing video ten times a second, but only when it has moved.
+  constexpr qint64 kNearTheEnd = 200;
+  const qint64 length = player_.duration();
+  if (length > 0 && position >= length - kNearTheEnd) {
+    stall_.start();
+  } else {
+    stall_.stop();
+  }
+}
+
+void DesktopVideoPlayer::End() {
+  stall_.stop();
   playing_ = false;
   // A loop seeks back rather than stopping, which takes Qt's status off EndOfMedia at once: Qt
   // reports only a change of status, and after a stop it can still be EndOfMedia at the next end.

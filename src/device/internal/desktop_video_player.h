@@ -5,6 +5,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -34,6 +35,8 @@ class DesktopVideoPlayer final : public VideoPlayer {
   // Runs `job` in the next frame, unless this player is gone by then.
   void Later(std::function<void()> job);
   void FollowStatus(QMediaPlayer::MediaStatus status);
+  void FollowPosition(qint64 position);
+  void End();
   void Fail(const std::string& message);
   void ShowNewestFrame();
 
@@ -43,6 +46,8 @@ class DesktopVideoPlayer final : public VideoPlayer {
   QMediaPlayer player_;
   QVideoFrame newest_;
   bool prepared_ = false, playing_ = false, failed_ = false;
+  // Runs out when the position has stood still at the end of a playing video.
+  QTimer stall_;
 };
 
 }  // namespace VostDigital
