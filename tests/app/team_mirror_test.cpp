@@ -73,6 +73,11 @@ TEST_F(TeamMirrorTest, LetsAMemberWorkWithoutAConnection) {
 
 TEST_F(TeamMirrorTest, AsksOnlyForWhatHasChangedOrIsDamaged) {
   LoadAsBruno();
+  // The client's last answer about preferences is now the player's own.
+  server.Put("players/ana/preferences.json", R"({"collection":[{"key":"anas","value":"1"}]})");
+  Load();
+  Advance(1);
+  ASSERT_TRUE(TavioPlayerPrefs::HasKey("anas"));
   Mirror();
   EXPECT_EQ(CountRequests("/bruno"), 1U);
   EXPECT_THAT(Fetched(), IsEmpty());
@@ -89,6 +94,8 @@ TEST_F(TeamMirrorTest, AsksOnlyForWhatHasChangedOrIsDamaged) {
   EXPECT_THAT(Fetched(), ElementsAre("v2/nodes-not-allowed"));
   EXPECT_EQ(FileOfBruno("nodesNotAllowed.json"), R"({"collection":[4]})");
   EXPECT_EQ(CountRequests("/notification/demo/pt_BR/bruno/6"), 1U);
+  EXPECT_THAT(FileOfBruno("playerPreferences.json"),
+              AllOf(HasSubstr("old"), Not(HasSubstr("anas"))));
 }
 
 TEST_F(TeamMirrorTest, KeepsAMembersUnsentWorkAndThePlayersStamps) {

@@ -1,3 +1,4 @@
+#include "foundation/text/strings.h"
 #include "screens/cpf_validator_util.h"
 #include "screens/welcome/dial_country.h"
 #include "screens/welcome/login_type_controller.h"
@@ -194,6 +195,84 @@ TEST_F(RecoveryTest, ListsEveryCountryWithItsDiallingCode) {
   EXPECT_EQ(DialCountry("br", "", "").GetFlagEmoji(), "🇧🇷");
   EXPECT_EQ(DialCountry("gg", "", "").GetFlagEmoji(), "🇬🇬");
   EXPECT_EQ(DialCountry("zz", "", "").GetFlagEmoji(), " ");
+}
+
+TEST(DialCountryTest, TheTableHasEveryCountryInItsPlace) {
+  const std::vector<DialCountry> table = DialCountry::getCountriesEnglish();
+  std::string codes;
+  for (const DialCountry& country : table) codes += ToLowerInvariant(country.nameCode) + ' ';
+  EXPECT_EQ(codes,
+            "ad ae af ag ai al am ao aq ar as at au aw ax az ba bb bd be bf bg bh bi bj bl bm bn "
+            "bo br bs bt bw by bz ca cc cd cf cg ch ci ck cl cm cn co cr cu cv cw cx cy cz de dj "
+            "dk dm do dz ec ee eg er es et fi fj fk fm fo fr ga gb gd ge gf gh gi gl gm gn gp gq "
+            "gr gt gu gw gy hk hn hr ht hu id ie il im is in io iq ir it je jm jo jp ke kg kh ki "
+            "km kn kp kr kw ky kz la lb lc li lk lr ls lt lu lv ly ma mc md me mf mg mh mk ml mm "
+            "mn mo mp mq mr ms mt mu mv mw mx my mz na nc ne nf ng ni nl no np nr nu nz om pa pe "
+            "pf pg ph pk pl pm pn pr ps pt pw py qa re ro rs ru rw sa sb sc sd se sg sh si sk sl "
+            "sm sn so sr ss st sv sx sy sz tc td tg th tj tk tl tm tn to tr tt tv tw tz ua ug us "
+            "uy uz va vc ve vg vi vn vu wf ws xk ye yt za zm zw"
+            " ");
+
+  const auto find = [&table](const std::string& code) {
+    const auto country = std::ranges::find(table, code, &DialCountry::nameCode);
+    return country == table.end() ? DialCountry() : *country;
+  };
+  const struct {
+    std::string code, dialCode, name;
+  } rows[] = {{"US", "1", "United States"},
+              {"CA", "1", "Canada"},
+              {"KZ", "7", "Kazakhstan"},
+              {"RU", "7", "Russian Federation"},
+              {"GB", "44", "United Kingdom"},
+              {"IM", "44", "Isle Of Man"},
+              {"JE", "44", "Jersey "},
+              {"AX", "358", "Åland Islands"},
+              {"CC", "61", "Cocos (keeling) Islands"},
+              {"CX", "61", "Christmas Island"},
+              {"BL", "590", "Saint Barthélemy"},
+              {"MF", "590", "Saint Martin"},
+              {"GP", "590", "Guadeloupe"},
+              {"RE", "262", "Réunion"},
+              {"YT", "262", "Mayotte"},
+              {"AQ", "672", "Antarctica"},
+              {"NF", "672", "Norfolk Islands"},
+              {"PN", "870", "Pitcairn Islands"},
+              {"VA", "379", "Holy See (vatican City State)"},
+              {"XK", "383", "Kosovo"},
+              {"PS", "970", "Palestine"},
+              {"TT", "1", "Trinidad & Tobago"},
+              {"VC", "1", "Saint Vincent & The Grenadines"},
+              {"MK", "389", "Macedonia (FYROM)"},
+              {"SZ", "268", "Swaziland"},
+              {"CI", "225", "Côte D'ivoire"},
+              {"CW", "599", "Curaçao"},
+              {"FK", "500", "Falkland Islands (malvinas)"},
+              {"GW", "245", "Guinea-bissau"},
+              {"TL", "670", "Timor-leste"},
+              {"GF", "594", "French Guyana"},
+              {"KP", "850", "North Korea"},
+              {"KR", "82", "South Korea"},
+              {"MO", "853", "Macau"},
+              {"VI", "1", "US Virgin Islands"},
+              {"CD", "243", "Congo, The Democratic Republic Of The"},
+              {"BO", "591", "Bolivia, Plurinational State Of"},
+              {"TZ", "255", "Tanzania, United Republic Of"},
+              {"SH", "290", "Saint Helena, Ascension And Tristan Da Cunha"},
+              {"ST", "239", "Sao Tome And Principe"},
+              {"AG", "1", "Antigua and Barbuda"},
+              {"KN", "1", "Saint Kitts and Nevis"},
+              {"TC", "1", "Turks and Caicos Islands"}};
+  for (const auto& row : rows) {
+    const DialCountry country = find(row.code);
+    EXPECT_EQ(country.phoneCode, row.dialCode) << row.code;
+    EXPECT_EQ(country.nameC, row.name) << row.code;
+  }
+  // Those that share the North American plan carry no area code.
+  for (const std::string code :
+       {"AG", "AI", "AS", "BB", "BM", "BS", "CA", "DM", "DO", "GD", "GU", "JM", "KN",
+        "KY", "LC", "MP", "MS", "PR", "SX", "TC", "TT", "US", "VC", "VG", "VI"}) {
+    EXPECT_EQ(find(code).phoneCode, "1") << code;
+  }
 }
 
 class CpfTest : public ScreensTest {};
