@@ -22,13 +22,12 @@ REFLECT(ProfilePicture) {
   REFLECT_OPERATION(Remove);
 }
 
-std::shared_ptr<Texture> ProfilePicture::Square(const std::shared_ptr<Texture>& picture,
-                                                int side) {
+std::shared_ptr<Texture> ProfilePicture::Square(const std::shared_ptr<Texture>& picture, int side) {
   if (!picture || picture->width() <= 0 || picture->height() <= 0) return nullptr;
   const double aspect = static_cast<double>(picture->width()) / picture->height();
-  const Vector2Int scaled =
-      aspect < 1 ? Vector2Int{side, static_cast<int>(std::floor(side / aspect))}
-                 : Vector2Int{static_cast<int>(std::floor(side * aspect)), side};
+  const Vector2Int scaled = aspect < 1
+                                ? Vector2Int{side, static_cast<int>(std::floor(side / aspect))}
+                                : Vector2Int{static_cast<int>(std::floor(side * aspect)), side};
   auto square = ExtensionUtils::Duplicate(picture);
   ExtensionUtils::ScalePoint(*square, scaled);
   ExtensionUtils::Crop(*square, Vector2Int{side, side});
@@ -55,10 +54,10 @@ void ProfilePicture::Choose() {
 }
 
 void ProfilePicture::Remove() {
-  RuntimeServerManager::DeletePlayerPicture(
-      AppState::Current(), [self = Ref(this)](std::int64_t, const std::string&) {
-        if (self) self->Download();
-      });
+  RuntimeServerManager::DeletePlayerPicture(AppState::Current(),
+                                            [self = Ref(this)](std::int64_t, const std::string&) {
+                                              if (self) self->Download();
+                                            });
 }
 
 void ProfilePicture::Show(std::shared_ptr<Texture> picture) const {

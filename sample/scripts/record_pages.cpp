@@ -165,10 +165,9 @@ void TuteeList::Fetch() {
     self->Clear();
     for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
       if (tutee.archived) continue;
-      self->Add(tutee.name.empty() ? tutee.username : tutee.name, tutee.username,
-                [username = tutee.username] {
-                  AppController::Current().CallTuteeSync(username, {});
-                });
+      self->Add(
+          tutee.name.empty() ? tutee.username : tutee.name, tutee.username,
+          [username = tutee.username] { AppController::Current().CallTuteeSync(username, {}); });
     }
     self->Shown();
   });

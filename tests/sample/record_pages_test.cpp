@@ -1,6 +1,7 @@
 #include "sample/scripts/record_pages.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/text.h"
@@ -11,15 +12,14 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-// A list of the kind given, and the row that it copies.
-std::string ListPage(const std::string& list) {
-  return R"(
+// A list of the kind LIST, and the row that it copies.
+constexpr std::string_view kListPage = R"(
 - name: Page
   Canvas: {}
   children:
     - name: Rows
       VerticalLayoutGroup: {}
-      )" + list + R"(: {row: Row, OnRows: {Empty.SetActive: false}, OnEmpty: {Empty.SetActive: true}}
+      LIST: {row: Row, OnRows: {Empty.SetActive: false}, OnEmpty: {Empty.SetActive: true}}
       children:
         - name: Row
           active: false
@@ -29,12 +29,13 @@ std::string ListPage(const std::string& list) {
           children: [{name: Title, Text: {}}, {name: Subtitle, Text: {}}]
     - {name: Empty, active: false}
 )";
-}
 
 class RecordPagesTest : public AppTest {
  protected:
   void Open(const std::string& list) {
-    LoadScene(ListPage(list));
+    std::string page(kListPage);
+    page.replace(page.find("LIST"), 4, list);
+    LoadScene(page);
     Settle();
   }
   // Lets the requests that it started come back.
