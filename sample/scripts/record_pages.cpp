@@ -163,11 +163,16 @@ void TuteeList::Fetch() {
   AppController::Current().CallTutorGetTutees([self = Ref(this)](const auto* tutees) {
     if (!self) return;
     self->Clear();
+    const std::string& shown = AppState::Current().currentTuteeUsername;
     for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
       if (tutee.archived) continue;
-      self->Add(
-          tutee.name.empty() ? tutee.username : tutee.name, tutee.username,
-          [username = tutee.username] { AppController::Current().CallTuteeSync(username, {}); });
+      const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
+      self->Add((tutee.username == shown ? "✓ " : "") + name, tutee.username,
+                [self, username = tutee.username] {
+                  AppController::Current().CallTuteeSync(username, [self] {
+                    if (self) self->Fetch();
+                  });
+                });
     }
     self->Shown();
   });

@@ -74,7 +74,8 @@ class TeamEventRows : public RecordList {
   void Start() override { Show(); }
 };
 
-// A tutor's tutees, as the server lists them. A row makes that tutee the one whose work is shown.
+// A tutor's tutees, as the server lists them, the one whose work is shown ticked. A row makes that
+// tutee the one.
 class TuteeList : public RecordList {
   REFLECTED(TuteeList, RecordList)
 

@@ -152,6 +152,7 @@ TEST_F(RecordPagesTest, ATutorSeesTheTuteesNotArchivedAndARowSelectsOne) {
   Click(Spot(*Shown().at(static_cast<std::size_t>(rui))));
   Answered();
   EXPECT_EQ(app().currentTuteeUsername, "rui");
+  EXPECT_THAT(Rows(), testing::UnorderedElementsAre("✓ Rui Dias / rui", "eva / eva"));
 }
 
 }  // namespace
