@@ -1,0 +1,181 @@
+#include "sample/scripts/record_pages.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/app_controller.h"
+#include "engine/controls/button.h"
+#include "engine/graphics/text.h"
+#include "engine/reflection/reflect.h"
+#include "engine/scene/scene_object.h"
+#include "records/messenger/messenger_manager.h"
+#include "records/notifications/notification_manager.h"
+#include "records/teams/player_team_manager.h"
+#include "state/app_state.h"
+
+namespace VostDigital::TavioStudio::Sample {
+namespace {
+
+void SetText(SceneObject& row, const std::string& name, const std::string& words) {
+  for (SceneObject* object : row.Subtree()) {
+    if (object->name() != name) continue;
+    if (auto* text = object->GetComponent<Text>()) text->setText(words);
+  }
+}
+
+// "2025-06-02T14:00:00Z" reads "2025-06-02 14:00".
+std::string ShortDate(std::string date) {
+  std::replace(date.begin(), date.end(), 'T', ' ');
+  return date.substr(0, 16);
+}
+
+}  // namespace
+
+REFLECT(RecordList) {
+  REFLECT_FIELD(row);
+  REFLECT_FIELD(OnRows);
+  REFLECT_FIELD(OnEmpty);
+}
+
+void RecordList::Clear() {
+  for (const Ref<SceneObject>& shown : rows_) {
+    // It goes at the end of the frame, and is hidden until then.
+    if (!shown) continue;
+    shown->SetActive(false);
+    shown->Destroy();
+  }
+  rows_.clear();
+}
+
+void RecordList::Add(const std::string& title, const std::string& body,
+                     std::function<void()> action) {
+  SceneObject& copy = row->Instantiate(row->parent());
+  SetText(copy, "Title", title);
+  SetText(copy, "Subtitle", body);
+  if (auto* button = copy.GetComponentInChildren<Button>(Inactive::Include); button && action) {
+    button->onClick.AddListener(this, std::move(action));
+  }
+  copy.SetActive(true);
+  rows_.emplace_back(&copy);
+}
+
+REFLECT(NotificationList) {
+  REFLECT_OPERATION(Fetch);
+  REFLECT_OPERATION(Show);
+}
+
+void NotificationList::Start() {
+  NotificationManager::OnNotificationsUpdate().AddListener(this, [this] { Show(); });
+  Show();
+}
+
+void NotificationList::OnDestroy() {
+  NotificationManager::OnNotificationsUpdate().RemoveListenersOf(this);
+}
+
+void NotificationList::Fetch() { NotificationManager::UpdateNotifications(*this, false); }
+
+void NotificationList::Show() {
+  Clear();
+  const auto all = NotificationManager::notificationCollection();
+  const auto shown = all.find(AppState::Current().currentLanguageCode);
+  if (shown != all.end()) {
+    for (const NotificationContent& notice : shown->second.content) {
+      const bool unread = notice.status != NotificationStatus::READ && !notice.silent;
+      Add((unread ? "● " : "") + notice.title, notice.body, [id = notice.id] {
+        NotificationManager::SetNotificationStatus(id, NotificationStatus::READ);
+      });
+    }
+  }
+  Shown();
+}
+
+REFLECT(MessageList) {
+  REFLECT_FIELD(threadName);
+  REFLECT_OPERATION(Fetch);
+  REFLECT_OPERATION(Show);
+  REFLECT_OPERATION(Send);
+}
+
+void MessageList::Start() {
+  MessengerManager::OnMessengerUpdated().AddListener(this, [this] { Show(); });
+  Show();
+}
+
+void MessageList::OnDestroy() { MessengerManager::OnMessengerUpdated().RemoveListenersOf(this); }
+
+void MessageList::Fetch() { MessengerManager::UpdateMessenger(*this); }
+
+void MessageList::Show() {
+  Clear();
+  for (const auto& thread : MessengerManager::threadCollection().threads) {
+    for (const auto& message : thread->messages) {
+      const auto [who, name] = message->sender.parsed();
+      const bool own = who.empty() || who == AppState::Current().currentUsername;
+      Add((own ? AppState::GetI18n("sample.messenger.you") : name) + " · " + thread->name,
+          message->body);
+    }
+  }
+  Shown();
+}
+
+void MessageList::Send(const std::string& body) {
+  if (body.find_first_not_of(" \n\t") == std::string::npos) return;
+  const auto& threads = MessengerManager::threadCollection().threads;
+  auto thread = threads.empty() ? nullptr : threads.front();
+  if (!thread) {
+    const auto& login = AppState::Current().currentLoginData;
+    const std::string tutor = login ? login->playerInfoResponseObject.tutor : std::string();
+    thread = MessengerManager::CreateThread(
+        "", threadName, tutor.empty() ? std::vector<std::string>{} : std::vector{tutor});
+  }
+  MessengerManager::CreateMessage(thread->guid, body);
+  Show();
+  MessengerManager::PostDirtyMessagesDelayed();
+}
+
+REFLECT(TeamEventRows) {
+  REFLECT_OPERATION(Fetch);
+  REFLECT_OPERATION(Show);
+}
+
+void TeamEventRows::Fetch() {
+  StartRoutine([](Ref<TeamEventRows> self) -> Routine {
+    co_await PlayerTeamManager::UpdateTeams();
+    if (self) self->Show();
+  }(Ref(this)));
+}
+
+void TeamEventRows::Show() {
+  Clear();
+  for (const TeamData& team : PlayerTeamManager::GetPlayerTeams()) {
+    for (const auto& event : teamEvents(team)) {
+      Add(event->label, ShortDate(event->dateBegin) + " · " + team.name + "\n" + event->description,
+          [event] { OpenEvent(*event); });
+    }
+  }
+  Shown();
+}
+
+REFLECT(TuteeList) { REFLECT_OPERATION(Fetch); }
+
+void TuteeList::Fetch() {
+  AppController::Current().CallTutorGetTutees([self = Ref(this)](const auto* tutees) {
+    if (!self) return;
+    self->Clear();
+    const std::string& shown = AppState::Current().currentTuteeUsername;
+    for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
+      if (tutee.archived) continue;
+      const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
+      self->Add((tutee.username == shown ? "✓ " : "") + name, tutee.username,
+                [self, username = tutee.username] {
+                  AppController::Current().CallTuteeSync(username, [self] {
+                    if (self) self->Fetch();
+                  });
+                });
+    }
+    self->Shown();
+  });
+}
+
+}  // namespace VostDigital::TavioStudio::Sample

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+
+namespace VostDigital::TavioStudio::Sample {
+
+// A list of the learner's records, made of copies of `row`: an inactive object whose `Title` and
+// `Subtitle` take each record's texts, and whose button, if it has one, acts on the record.
+class RecordList : public Component {
+  REFLECTED(RecordList, Component)
+
+ public:
+  Ref<SceneObject> row;
+  // After each showing: whether the list has rows.
+  Event<> OnRows, OnEmpty;
+
+  std::size_t rowCount() const { return rows_.size(); }
+
+ protected:
+  void Clear();
+  void Add(const std::string& title, const std::string& body, std::function<void()> action = {});
+  void Shown() const { (rows_.empty() ? OnEmpty : OnRows).Invoke(); }
+
+ private:
+  std::vector<Ref<SceneObject>> rows_;
+};
+
+// The notifications of the shown language, the unread marked. A row marks its one as read.
+class NotificationList : public RecordList {
+  REFLECTED(NotificationList, RecordList)
+
+ public:
+  void Fetch();
+  void Show();
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+};
+
+// Every message of the learner's conversations, the newest last. A new message goes to the first
+// conversation, which is made with the tutor when there is none.
+class MessageList : public RecordList {
+  REFLECTED(MessageList, RecordList)
+
+ public:
+  std::string threadName;
+
+  void Fetch();
+  void Show();
+  void Send(const std::string& body);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+};
+
+// The events of the learner's teams, in the order of their dates. A row opens what its event names.
+class TeamEventRows : public RecordList {
+  REFLECTED(TeamEventRows, RecordList)
+
+ public:
+  void Fetch();
+  void Show();
+
+ protected:
+  void Start() override { Show(); }
+};
+
+// A tutor's tutees, as the server lists them, the one whose work is shown ticked. A row makes that
+// tutee the one.
+class TuteeList : public RecordList {
+  REFLECTED(TuteeList, RecordList)
+
+ public:
+  void Fetch();
+
+ protected:
+  void Start() override { Fetch(); }
+};
+
+}  // namespace VostDigital::TavioStudio::Sample

@@ -1,0 +1,159 @@
+#include "sample/scripts/record_pages.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/text.h"
+#include "records/messenger/messenger_manager.h"
+#include "records/notifications/notification_manager.h"
+#include "support/app/app_test.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+// A list of the kind LIST, and the row that it copies.
+constexpr std::string_view kListPage = R"(
+- name: Page
+  Canvas: {}
+  children:
+    - name: Rows
+      VerticalLayoutGroup: {}
+      LIST: {row: Row, OnRows: {Empty.SetActive: false}, OnEmpty: {Empty.SetActive: true}}
+      children:
+        - name: Row
+          active: false
+          LayoutElement: {height: 40}
+          Image: {}
+          Button: {}
+          children: [{name: Title, Text: {}}, {name: Subtitle, Text: {}}]
+    - {name: Empty, active: false}
+)";
+
+class RecordPagesTest : public AppTest {
+ protected:
+  void Open(const std::string& list) {
+    std::string page(kListPage);
+    page.replace(page.find("LIST"), 4, list);
+    LoadScene(page);
+    Settle();
+  }
+  // Lets the requests that it started come back.
+  void Answered() {
+    for (int frame = 0; frame < 3; ++frame) {
+      LetRequestsArrive();
+      Settle();
+    }
+  }
+  static std::vector<SceneObject*> Shown() {
+    std::vector<SceneObject*> shown;
+    for (SceneObject* row : Find("Rows").children()) {
+      if (row->activeSelf()) shown.push_back(row);
+    }
+    return shown;
+  }
+  // Each row as "title / subtitle", in their order.
+  static std::vector<std::string> Rows() {
+    std::vector<std::string> lines;
+    for (SceneObject* row : Shown()) {
+      std::string line;
+      for (SceneObject* part : row->children()) {
+        line += (line.empty() ? "" : " / ") + part->GetComponent<Text>()->text();
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  static bool IsEmptyShown() { return Find("Empty").activeSelf(); }
+  template <class List>
+  static List& list() {
+    return *Find("Rows").GetComponent<List>();
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(RecordPagesTest, NoticesShowTheUnreadAndARowMarksItsOneRead) {
+  server.Put("en_US/notifications.json", R"({"content":[
+      {"id":1,"title":"Old","body":"Seen","status":3},
+      {"id":2,"title":"New","body":"Not yet","status":1},
+      {"id":3,"title":"Quiet","body":"Silent","status":1,"silent":true}],"deleted":[]})");
+  Open("NotificationList");
+  EXPECT_TRUE(IsEmptyShown());
+  list<Sample::NotificationList>().Fetch();
+  Answered();
+  EXPECT_EQ(Rows(), (Lines{"Old / Seen", "● New / Not yet", "Quiet / Silent"}));
+  EXPECT_FALSE(IsEmptyShown());
+
+  Click(Spot(*Shown().at(1)));
+  Settle();
+  EXPECT_EQ(Rows(), (Lines{"Old / Seen", "New / Not yet", "Quiet / Silent"}));
+  EXPECT_EQ(NotificationManager::GetUnreadNotificationCount(), 0);
+}
+
+TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation) {
+  server.AddPlayer("clara");
+  server.Put("messenger.json", R"({"threads":[{"id":1,"guid":"t","name":"Class",
+      "creator":{"appPlayer":"clara"},"participants":{"appPlayers":["ana"]},"messages":[
+      {"id":5,"guid":"m5","body":"Hello","status":1,
+       "sender":{"appPlayer":"clara","appPlayerName":"Clara"}}]}]})");
+  Open("MessageList");
+  list<Sample::MessageList>().Fetch();
+  Answered();
+  EXPECT_EQ(Rows(), Lines{"Clara · Class / Hello"});
+
+  list<Sample::MessageList>().Send(" \n");
+  EXPECT_EQ(Rows().size(), 1U);
+  list<Sample::MessageList>().Send("Hi, Clara");
+  EXPECT_EQ(Rows(), (Lines{"Clara · Class / Hello", "sample.messenger.you · Class / Hi, Clara"}));
+  Await(MessengerManager::PostDirtyMessagesNow());
+  EXPECT_THAT(server.Get("messenger.json"), testing::HasSubstr("Hi, Clara"));
+}
+
+TEST_F(RecordPagesTest, AFirstMessageOpensAConversationWithTheTutor) {
+  Open("MessageList");
+  list<Sample::MessageList>().threadName = "Questions";
+  app().currentLoginData = std::make_shared<LoginData>();
+  app().currentLoginData->playerInfoResponseObject.tutor = "clara";
+  list<Sample::MessageList>().Send("Hello?");
+  const auto& threads = MessengerManager::threadCollection().threads;
+  ASSERT_EQ(threads.size(), 1U);
+  EXPECT_EQ(threads[0]->name, "Questions");
+  EXPECT_EQ(threads[0]->participants.appPlayers, std::vector<std::string>{"clara"});
+}
+
+TEST_F(RecordPagesTest, TeamEventsComeInTheOrderOfTheirDates) {
+  server.Put("players/ana/teams.json", R"({"collection":[{"id":"a","name":"Class A"}]})");
+  server.Put("players/ana/teamsEvents.json", R"({"events":[
+      {"id":"late","label":"Watch","description":"At night","team":{"id":"a"},
+       "dateBegin":"2030-01-18T21:00:00.000Z"},
+      {"id":"early","label":"Read","description":"Before","team":{"id":"a"},
+       "dateBegin":"2030-01-17T12:00:00.000Z"},
+      {"id":"other","label":"Elsewhere","team":{"id":"b"},
+       "dateBegin":"2030-01-17T12:00:00.000Z"}],"eventLogs":[]})");
+  Open("TeamEventRows");
+  EXPECT_TRUE(IsEmptyShown());
+  list<Sample::TeamEventRows>().Fetch();
+  Answered();
+  EXPECT_EQ(Rows(), (Lines{"Read / 2030-01-17 12:00 · Class A\nBefore",
+                           "Watch / 2030-01-18 21:00 · Class A\nAt night"}));
+}
+
+TEST_F(RecordPagesTest, ATutorSeesTheTuteesNotArchivedAndARowSelectsOne) {
+  server.AddPlayer("rui", R"({"tutor":"ana","playername":"Rui Dias"})");
+  server.AddPlayer("leo", R"({"tutor":"ana","archived":true})");
+  server.AddPlayer("eva", R"({"tutor":"ana"})");
+  Open("TuteeList");
+  Answered();
+  const Lines rows = Rows();
+  EXPECT_THAT(rows, testing::UnorderedElementsAre("Rui Dias / rui", "eva / eva"));
+
+  const auto rui = std::find(rows.begin(), rows.end(), "Rui Dias / rui") - rows.begin();
+  Click(Spot(*Shown().at(static_cast<std::size_t>(rui))));
+  Answered();
+  EXPECT_EQ(app().currentTuteeUsername, "rui");
+  EXPECT_THAT(Rows(), testing::UnorderedElementsAre("✓ Rui Dias / rui", "eva / eva"));
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
