@@ -8,12 +8,23 @@
 namespace VostDigital::TavioStudio {
 
 namespace WindowsUniqueIdentifierGenerator {
+namespace {
+
+struct Fingerprint {
+  std::string text;
+};
+
+}  // namespace
+
+const std::string& fingerprint() { return Service<Fingerprint>().text; }
 
 std::string GetUniqueId() {
-  std::string fingerprint;
-  if (GetBios().empty() || GetBase().empty() || GetCPU().empty()) return fingerprint;
-  Log::Guard([&] { fingerprint = MD5Sum(GetBios() + GetBase() + GetCPU()); });
-  return fingerprint;
+  std::string& made = Service<Fingerprint>().text;
+  if (!made.empty()) return made;
+  const std::string bios = GetBios(), base = GetBase(), cpu = GetCPU();
+  if (bios.empty() || base.empty() || cpu.empty()) return made;
+  Log::Guard([&] { made = MD5Sum(bios + base + cpu); });
+  return made;
 }
 
 std::string MD5Sum(std::string_view input) {
