@@ -77,6 +77,24 @@ TEST_F(DownloadsTest, WritesSizes) {
   }
 }
 
+TEST_F(DownloadsTest, ATotalAboveFourMegabytesIsLoggedAsAnError) {
+  const struct {
+    std::uint64_t bytes;
+    LogLevel level;
+    const char* text;
+  } cases[] = {{5'000'000, LogLevel::Error, "TOTAL BYTES TO DOWNLOAD ->5 MB"},
+               {4 << 20, LogLevel::Warning, "TOTAL BYTES TO DOWNLOAD ->4 MB"}};
+  for (const auto& [bytes, level, text] : cases) {
+    const RoutineHandle download =
+        app().DownloadBinaryContents({{.value = "A", .size = bytes}}, true, {});
+    Answer("app.cancel");
+    Await(download);
+    EXPECT_THAT(TakeLog(level), Contains(text));
+    TakeLog(LogLevel::Warning);
+  }
+  EXPECT_THAT(Stored(), IsEmpty());
+}
+
 TEST_F(DownloadsTest, KeepsTenTransfersGoing) {
   Hold({{1, 0, Hashes(25)}}, {{1, "1"}});
   // The fourth passes, so that its place is seen to be taken again.
