@@ -214,6 +214,23 @@ TEST_F(DownloadsTest, DeletesABranchWithItsNestedPoints) {
   EXPECT_TRUE(files().FileExists("fileserver/CC/.nomedia"));
 }
 
+TEST_F(DownloadsTest, APageThatLostASharedFileToADeletionIsDownloadedAgain) {
+  Hold({{1, 0, {"HOME"}}, {2, 1, {"MENU", "HOME"}}}, {{1, "1"}, {2, "2"}});
+  Await(app().DownloadPageNodes({1, 2}, false, {}));
+  TakeLog(LogLevel::Warning);
+  Await(app().DeleteDownloadedBinaryData(2, false));
+  EXPECT_THAT(Stored(), IsEmpty());
+  EXPECT_THAT(FinishedNodes(), IsEmpty());
+  EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
+
+  EXPECT_TRUE(app().LoadPageByNode(1, {}));
+  EXPECT_EQ(Answer("app.resume").title, "app.download");
+  Settle();
+  EXPECT_THAT(Stored(), ElementsAre("HOME"));
+  EXPECT_THAT(dialogs().open, IsEmpty());
+  EXPECT_EQ(app().currentNodeId, 1U);
+}
+
 TEST_F(DownloadsTest, AFileToShareStaysInItsFolder) {
   Hold({{1, 0, {"DOC"}}}, {});
   for (const auto& [given, kept] :
