@@ -77,6 +77,24 @@ TEST_F(DownloadsTest, WritesSizes) {
   }
 }
 
+TEST_F(DownloadsTest, ATotalAboveFourMegabytesIsLoggedAsAnError) {
+  const struct {
+    std::uint64_t bytes;
+    LogLevel level;
+    const char* text;
+  } cases[] = {{5'000'000, LogLevel::Error, "TOTAL BYTES TO DOWNLOAD ->5 MB"},
+               {4 << 20, LogLevel::Warning, "TOTAL BYTES TO DOWNLOAD ->4 MB"}};
+  for (const auto& [bytes, level, text] : cases) {
+    const RoutineHandle download =
+        app().DownloadBinaryContents({{.value = "A", .size = bytes}}, true, {});
+    Answer("app.cancel");
+    Await(download);
+    EXPECT_THAT(TakeLog(level), Contains(text));
+    TakeLog(LogLevel::Warning);
+  }
+  EXPECT_THAT(Stored(), IsEmpty());
+}
+
 TEST_F(DownloadsTest, KeepsTenTransfersGoing) {
   Hold({{1, 0, Hashes(25)}}, {{1, "1"}});
   // The fourth passes, so that its place is seen to be taken again.
@@ -194,6 +212,23 @@ TEST_F(DownloadsTest, DeletesABranchWithItsNestedPoints) {
   EXPECT_THAT(Stored(), ElementsAre("AAA"));
   EXPECT_THAT(FinishedNodes(), ElementsAre(1));
   EXPECT_TRUE(files().FileExists("fileserver/CC/.nomedia"));
+}
+
+TEST_F(DownloadsTest, APageThatLostASharedFileToADeletionIsDownloadedAgain) {
+  Hold({{1, 0, {"HOME"}}, {2, 1, {"MENU", "HOME"}}}, {{1, "1"}, {2, "2"}});
+  Await(app().DownloadPageNodes({1, 2}, false, {}));
+  TakeLog(LogLevel::Warning);
+  Await(app().DeleteDownloadedBinaryData(2, false));
+  EXPECT_THAT(Stored(), IsEmpty());
+  EXPECT_THAT(FinishedNodes(), IsEmpty());
+  EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
+
+  EXPECT_TRUE(app().LoadPageByNode(1, {}));
+  EXPECT_EQ(Answer("app.resume").title, "app.download");
+  Settle();
+  EXPECT_THAT(Stored(), ElementsAre("HOME"));
+  EXPECT_THAT(dialogs().open, IsEmpty());
+  EXPECT_EQ(app().currentNodeId, 1U);
 }
 
 TEST_F(DownloadsTest, AFileToShareStaysInItsFolder) {

@@ -162,6 +162,24 @@ TEST_F(StartUpTest, ARecommendedUpdateCanBePutOffEitherWay) {
   }
 }
 
+TEST_F(StartUpTest, TheVersionLabelNamesItsServer) {
+  auto& label = app().sceneObject().AddComponent<VersionOverlay>();
+  label.appVersionText = &app().sceneObject().AddComponent<Text>();
+  app().buildVersionOverlayBehaviour = &label;
+  using enum AppState::Environment;
+  const struct {
+    AppState::Environment buildType;
+    const char *release, *debug;
+  } cases[] = {{Development, "v1.0.0-dev", "v1.0.0-dev-debug"},
+               {Homolog, "v1.0.0-homolog", "v1.0.0-homolog-debug"},
+               {Production, "v1.0.0", "v1.0.0-prod-debug"}};
+  for (const auto& [buildType, release, debug] : cases) {
+    app().buildType = buildType;
+    app().UpdateAppVersionOverlay();
+    EXPECT_EQ(label.appVersionText->text(), kDebugBuild ? debug : release);
+  }
+}
+
 TEST_F(StartUpTest, EachFallbackLeadsBackOntoTheRoad) {
   server.setOnline(false);
   LoadAndProceed();

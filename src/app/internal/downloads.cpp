@@ -47,23 +47,32 @@ void DeleteStoredFile(const PageContentData& file) {
   }
 }
 
+// The records of current pages that lack a file.
+std::vector<const DownloadFinishedData*> FindIncomplete(const FinishedList& finished) {
+  const AppController& app = AppController::Current();
+  std::vector<const DownloadFinishedData*> incomplete;
+  for (const DownloadFinishedData& record : finished.records()) {
+    const auto page = app.FindPageByNode(record.pageNodeId);
+    if (!page || record.pageDataVersion < page->version) continue;
+    if (!AreAllStored(DownloadContents::FilesOf(*page))) incomplete.push_back(&record);
+  }
+  return incomplete;
+}
+
 }  // namespace
 
 Routine CheckFinished() {
   const AppController& app = AppController::Current();
   FinishedList finished;
-  std::unordered_set<std::uint64_t> incomplete;
-  for (const DownloadFinishedData& record : finished.records()) {
-    const auto page = app.FindPageByNode(record.pageNodeId);
-    if (!page || record.pageDataVersion < page->version) continue;
-    if (AreAllStored(DownloadContents::FilesOf(*page))) continue;
+  std::unordered_set<std::uint64_t> nodeIds;
+  for (const DownloadFinishedData* record : FindIncomplete(finished)) {
     Log::Warning(
         "Page with node id {} and version {} is marked as downloaded on language {} but has one or "
         "more missing contents; this cache will be reset.",
-        record.pageNodeId, record.pageDataVersion, app.currentLanguageCode);
-    incomplete.insert(record.pageNodeId);
+        record->pageNodeId, record->pageDataVersion, app.currentLanguageCode);
+    nodeIds.insert(record->pageNodeId);
   }
-  finished.Remove(incomplete);
+  finished.Remove(nodeIds);
   co_await WaitForEndOfFrame();
 }
 
@@ -130,7 +139,13 @@ Routine DeleteBranch(std::uint64_t nodeId, bool prompt) {
     co_return;
   }
   std::ranges::for_each(files, DeleteStoredFile);
-  FinishedList().Remove(nodeIds);
+  FinishedList finished;
+  // Pages outside the branch may have used the same files. Left recorded as whole, they would be
+  // neither downloaded again nor opened.
+  for (const DownloadFinishedData* record : FindIncomplete(finished)) {
+    nodeIds.insert(record->pageNodeId);
+  }
+  finished.Remove(nodeIds);
 }
 
 }  // namespace VostDigital::TavioStudio::Downloads
