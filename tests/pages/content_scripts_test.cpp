@@ -1,5 +1,4 @@
 #include "app/controller_test.h"
-#include "engine/scene/scene_manager.h"
 #include "pages/content/content_controllers.h"
 #include "pages/controls/tavio_media.h"
 #include "prefs/tavio_template_prefs.h"
@@ -13,16 +12,7 @@ using testing::ElementsAre;
 constexpr char kSilentWav[] =
     "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
 
-class ContentScriptsTest : public ControllerTest {
- protected:
-  // Calls `prepare` once the page's scene has loaded and before it is filled.
-  void OpenPage(const std::function<void()>& prepare) {
-    const ListenerId hook = Service<SceneManager>().sceneLoaded.AddListener(
-        nullptr, [&prepare](const std::string&) { prepare(); });
-    Open(1);
-    Service<SceneManager>().sceneLoaded.RemoveListener(hook);
-  }
-};
+using ContentScriptsTest = ControllerTest;
 
 TEST_F(ContentScriptsTest, AnInstitutionalPageShowsWhatItsObjectReceives) {
   dataFolder().Put(AppState::GetFileServerPersistentDataPath("logo", ""), Picture(4));
@@ -48,8 +38,8 @@ TEST_F(ContentScriptsTest, AnInstitutionalPageShowsWhatItsObjectReceives) {
 - {name: Name, TavioText: {}}
 - {name: About, TavioText: {}}
 )");
-    OpenPage(
-        [] { Find<TavioImage>("Logo").setSprite(Sprite::Of(std::make_shared<Texture>(2, 2))); });
+    Open(1,
+         [] { Find<TavioImage>("Logo").setSprite(Sprite::Of(std::make_shared<Texture>(2, 2))); });
     EXPECT_EQ(Find<TavioText>("Name").text(), "Tavio School");
     EXPECT_EQ(Find<TavioText>("About").text(), "We teach the sky.");
     EXPECT_EQ(Find<TavioImage>("Logo").sprite()->texture->width(), hasLogo ? 4 : 2);
@@ -96,7 +86,7 @@ TEST_F(ContentScriptsTest, AContentPageShowsItsTitleItsNextLinkAndMayPlayAtOnce)
 )",
                          autoPlay));
     std::vector<std::string> heard;
-    OpenPage([&heard] {
+    Open(1, [&heard] {
       Find<TavioToggleButton>("Toggle").OnButtonTurnedOn.AddListener(
           nullptr, [&heard] { heard.push_back("turned on"); });
       Find<TavioAudioPlayer>("Sound").OnAudioPlay.AddListener(

@@ -1,5 +1,4 @@
 #include "app/controller_test.h"
-#include "engine/scene/scene_manager.h"
 #include "pages/links/template_link_behaviour.h"
 #include "pages/links/template_progress_link_behaviour.h"
 #include "pages/lists/template_object_list_behaviour.h"
@@ -30,7 +29,7 @@ class LinksTest : public ControllerTest {
         std::make_shared<NodesNotAllowedCollection>(NodesNotAllowedCollection{{3}}));
   }
 
-  // What the components of an object heard, such as "allowed" or "0.5 of 2025-03-04 12:00".
+  // What the components of an object heard, such as "allowed" or "0.5 of 2025-03-04T12:00:00.000Z".
   void Listen(const SceneObject& object) {
     std::vector<std::string>& heard = this->heard[object.name()];
     if (auto* link = object.GetComponent<TemplateLinkBehaviour>()) {
@@ -52,12 +51,9 @@ class LinksTest : public ControllerTest {
   // Opens node 1 with the scene, listening to `objects` from before they are filled.
   void Show(const std::string& scene, const std::vector<std::string>& objects) {
     UsePages(scene);
-    const ListenerId hook =
-        Service<SceneManager>().sceneLoaded.AddListener(nullptr, [&](const std::string&) {
-          for (const std::string& name : objects) Listen(Find(name));
-        });
-    Open(1);
-    Service<SceneManager>().sceneLoaded.RemoveListener(hook);
+    Open(1, [&] {
+      for (const std::string& name : objects) Listen(Find(name));
+    });
   }
 
   std::map<std::string, std::vector<std::string>> heard;
@@ -145,16 +141,13 @@ TEST_F(LinksTest, AListChecksTheLinkAndThenTheProgressOfEachRow) {
             propertyCollection: [{}]
 )",
                        kLinkBinding, kProgressBinding));
-  const ListenerId hook =
-      Service<SceneManager>().sceneLoaded.AddListener(nullptr, [this](const std::string&) {
-        Find<TemplateObjectListBehaviour>("Rows").OnChildAdded.AddListener(
-            nullptr, [this](SceneObject* row) {
-              Listen(*row);
-              Listen(*row->children().at(0));
-            });
-      });
-  Open(1);
-  Service<SceneManager>().sceneLoaded.RemoveListener(hook);
+  Open(1, [this] {
+    Find<TemplateObjectListBehaviour>("Rows").OnChildAdded.AddListener(
+        nullptr, [this](SceneObject* row) {
+          Listen(*row);
+          Listen(*row->children().at(0));
+        });
+  });
   EXPECT_THAT(heard, UnorderedElementsAre(Pair("Row (0)", ElementsAre("allowed")),
                                           Pair("Row (1)", ElementsAre("not allowed")),
                                           Pair("Row (2)", ElementsAre("not allowed")),
