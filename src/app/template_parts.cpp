@@ -16,6 +16,12 @@ REFLECT(PropertyData) {
   REFLECT_FIELD(propertySource);
   REFLECT_FIELD(importable);
   REFLECT_FIELD(downloadable);
+  // The authoring tool stores these too, as they stood when it saved the scene.
+  REFLECT_FIELD(pageContentId);
+  REFLECT_FIELD(hasBeenProcessed);
+  REFLECT_FIELD(hasData);
+  REFLECT_FIELD(isReady);
+  REFLECT_FIELD(hackEditorHasErrors);
 }
 
 REFLECT(TemplateObject) {

@@ -65,6 +65,13 @@ void ControllerTest::Open(std::uint64_t nodeId, const std::string& linkParams) {
   Settle();
 }
 
+void ControllerTest::Open(std::uint64_t nodeId, const std::function<void()>& prepare) {
+  const ListenerId hook = Service<SceneManager>().sceneLoaded.AddListener(
+      nullptr, [&prepare](const std::string&) { prepare(); });
+  Open(nodeId);
+  Service<SceneManager>().sceneLoaded.RemoveListener(hook);
+}
+
 PageContentData ControllerTest::Content(std::uint64_t templateId, std::string value) {
   return {.id = templateId + 500, .templateContent{templateId}, .value = std::move(value)};
 }

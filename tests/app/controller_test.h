@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ class ControllerTest : public AppTest {
   void UsePages(const std::string& yaml = "- name: Page");
   // Returns when nothing more happens at once.
   void Open(std::uint64_t nodeId, const std::string& linkParams = {});
+  // The same, calling `prepare` once the page's scene has loaded and before it is filled.
+  void Open(std::uint64_t nodeId, const std::function<void()>& prepare);
 
   static PageContentData Content(std::uint64_t templateId, std::string value);
   static PageContentData FileContent(std::uint64_t templateId, std::string hash);

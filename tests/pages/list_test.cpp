@@ -10,6 +10,7 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr int kGroups = 20;
@@ -173,6 +174,118 @@ TEST_F(RecycledListTest, FlungToItsEndTheTappedRowOpensItsOwnPage) {
   Tap(Vector2{200, 50});
   Settle();
   EXPECT_EQ(app().currentNodeId, 10 + kGroups - 1);
+}
+
+// A plain list of seven rows. Row r shows its label and links to node 10 + r; node 12 is blocked.
+class PlainRowsTest : public ControllerTest {
+ protected:
+  PlainRowsTest() {
+    PageData& page = AddPage(1);
+    std::vector<PageObjectGroupData> groups;
+    for (std::uint32_t row = 0; row < std::size(kLabels); ++row) {
+      AddPage(10 + row, 1);
+      groups.push_back(
+          {row + 1,
+           row,
+           {ObjectOf(3, {Content(1, kLabels[row]), Content(2, std::to_string(10 + row))})}});
+    }
+    page.pageObjectLists = {{.templateObjectList{1}, .pageObjectGroups = groups}};
+    UsePages(R"(
+- name: Rows
+  TemplateObjectListBehaviour: {id: 1, container: self, baseObject: Row}
+  children:
+    - name: Row
+      TemplateLinkBehaviour:
+        id: 3
+        propertyCollection:
+          - {id: 1, propertySource: Label@Text, propertyName: text, propertyType: System.String}
+          - {id: 2, propertySource: self@TemplateLinkBehaviour, propertyName: link,
+             propertyType: VostDigital.TavioStudio.Link}
+      children:
+        - {name: Label, Text: {}}
+        - {name: Note, active: false, Text: {text: seen by the search}}
+- name: Groups
+- name: Group
+)");
+    app().setNodesNotAllowedCollection(
+        std::make_shared<NodesNotAllowedCollection>(NodesNotAllowedCollection{{12}}));
+    Open(1);
+  }
+
+  static constexpr const char* kLabels[] = {"Água Viva", "Sun",   "Moon",  "Sun and Moon",
+                                            "Stars",     "Comet", "Planet"};
+
+  static TemplateObjectListBehaviour& list() { return Find<TemplateObjectListBehaviour>("Rows"); }
+  static std::string LabelOf(const SceneObject* row) {
+    return row->GetComponentInChildren<Text>()->text();
+  }
+  static std::vector<std::string> Labels(const std::vector<SceneObject*>& rows) {
+    std::vector<std::string> labels;
+    for (const SceneObject* row : rows) labels.push_back(LabelOf(row));
+    return labels;
+  }
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (const SceneObject* row : list().children()) {
+      if (row->activeSelf()) shown.push_back(LabelOf(row));
+    }
+    return shown;
+  }
+};
+
+TEST_F(PlainRowsTest, SearchesTheTextsOfEachRowForEveryWord) {
+  const struct {
+    std::string search;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"sun", {"Sun", "Sun and Moon"}},
+      {"moon  SUN", {"Sun and Moon"}},
+      {"agua", {"Água Viva"}},
+      {"", {kLabels, kLabels + std::size(kLabels)}},
+      {"seen search", {kLabels, kLabels + std::size(kLabels)}},
+      {"sunset", {}},
+  };
+  for (const auto& [search, found] : cases) {
+    EXPECT_THAT(Labels(list().Search(search)), ElementsAreArray(found)) << search;
+  }
+}
+
+TEST_F(PlainRowsTest, AFilterHidesTheOtherRowsButNotThoseOfBlockedNodes) {
+  list().ApplyFilter("sun");
+  EXPECT_THAT(Shown(), ElementsAre("Sun", "Moon", "Sun and Moon"));
+  list().ApplyFilter(" \t");
+  EXPECT_THAT(Shown(), ElementsAreArray(kLabels));
+  list().ApplyFilter("planet");
+  list().ClearFilter();
+  EXPECT_THAT(Shown(), ElementsAreArray(kLabels));
+}
+
+TEST_F(PlainRowsTest, ShufflingChangesOnlyTheDrawingOrder) {
+  const std::vector<Ref<SceneObject>> rows = list().children();
+  bool isReordered = false;
+  for (int turn = 0; turn < 10; ++turn) {
+    list().ShuffleItems();
+    std::vector<int> places;
+    for (const SceneObject* row : rows) places.push_back(row->siblingIndex());
+    isReordered = isReordered || !std::ranges::is_sorted(places);
+    std::ranges::sort(places);
+    EXPECT_THAT(places, ElementsAre(0, 1, 2, 3, 4, 5, 6));
+  }
+  EXPECT_TRUE(isReordered);
+  EXPECT_EQ(list().children(), rows);
+}
+
+TEST_F(PlainRowsTest, SplitsTheRowsIntoCopiesOfAGroup) {
+  TemplateObjectListBehaviour::SplitTemplateListObjectsInGroups(list(), Find("Group"),
+                                                                &Find("Groups"), 3);
+  std::vector<std::vector<std::string>> groups;
+  for (const SceneObject* group : Find("Groups").children()) {
+    groups.emplace_back();
+    for (const SceneObject* row : group->children()) groups.back().push_back(LabelOf(row));
+  }
+  EXPECT_THAT(groups,
+              ElementsAre(ElementsAre("Água Viva", "Sun", "Moon"),
+                          ElementsAre("Sun and Moon", "Stars", "Comet"), ElementsAre("Planet")));
 }
 
 }  // namespace

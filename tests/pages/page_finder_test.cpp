@@ -1,6 +1,7 @@
 #include "app/controller_test.h"
 #include "engine/graphics/text.h"
 #include "pages/content/change_color_behavior.h"
+#include "pages/filter/choices.h"
 #include "pages/filter/content_filter_behavior.h"
 #include "pages/filter/favorite_list.h"
 #include "prefs/tavio_player_prefs.h"
@@ -174,6 +175,82 @@ TEST_F(PageFinderTest, TheFavouritesAreTheMarkedPagesBelowTheLink) {
                                         testing::HasSubstr("\"NCuidadores\" in node id 4")));
   Click(*Find("Results").children()[1]);
   EXPECT_EQ(app().currentNodeId, 6);
+}
+
+using ChoicesTest = ControllerTest;
+
+TEST_F(ChoicesTest, AnOptionShowsItselfInItsCaptionAndTheSearchWaitsForOne) {
+  LoadScene(R"(
+- name: Screen
+  Canvas: {}
+  ChoicesController:
+    transferTypeText: Transfer
+    caregiverText: Caregivers
+    searchBt: Search
+    circleSearch: Circle
+    magnifierSearch: Magnifier
+    textSearch: SearchText
+    active: '#00ff00'
+    innactive: '#ff0000'
+    UpdateInfo: self.CheckSelection
+  children:
+    - {name: Transfer, Text: {text: Tipo de Transfêrencia}}
+    - {name: Caregivers, Text: {text: Nº Cuidadores}}
+    - {name: Search, Image: {}, TavioButton: {interactable: false}}
+    - {name: Circle, Image: {}}
+    - {name: Magnifier, Image: {}}
+    - {name: SearchText, Text: {}}
+    - name: Bed
+      rect: {anchors: top-left, size: 60}
+      Image: {}
+      TavioToggleButton: {}
+      Choice: {bTransfer: true, transferType: CamaCama, label: Bed/Label, checkmark: Bed/Mark,
+               selectedBg: Bed/Back}
+      children:
+        - {name: Label, TavioText: {text: Cama para cama}}
+        - {name: Mark, active: false}
+        - {name: Back, active: false}
+    - name: Two
+      rect: {anchors: top-right, size: 60}
+      Image: {}
+      TavioToggleButton: {}
+      Choice: {bCaregiverNumber: true, caregiverNumber: Dois, label: Two/Label, checkmark: Two/Mark,
+               selectedBg: Two/Back}
+      children:
+        - {name: Label, TavioText: {text: Dois}}
+        - {name: Mark, active: false}
+        - {name: Back, active: false}
+)");
+  const auto& choices = Find<ChoicesController>("Screen");
+  // The captions, whether the search may be used, and the options whose marks show.
+  const auto state = [&choices] {
+    std::string marks;
+    for (const char* option : {"Bed", "Two"}) {
+      if (Find(fmt::format("{}/Mark", option)).activeSelf() &&
+          Find(fmt::format("{}/Back", option)).activeSelf()) {
+        marks += fmt::format(" {}", option);
+      }
+    }
+    const bool searchable = choices.searchBt->interactable() && choices.textSearch->enabled() &&
+                            choices.circleSearch->color() == Color{0, 1, 0, 1} &&
+                            choices.magnifierSearch->color() == Color{0, 1, 0, 1};
+    return fmt::format("{} | {} |{}{}", choices.transferTypeText->text(),
+                       choices.caregiverText->text(), searchable ? " search" : "", marks);
+  };
+  const std::pair<const char*, const char*> steps[] = {
+      {"Bed", "Cama para cama | Nº Cuidadores | search Bed"},
+      {"Two", "Cama para cama | Dois Cuidadores | search Bed Two"},
+      {"Bed", "Tipo de Transfêrencia | Dois Cuidadores | search Two"},
+      {"Two", "Tipo de Transfêrencia | Nº Cuidadores |"},
+  };
+  for (const auto& [option, shown] : steps) {
+    Click(option);
+    EXPECT_EQ(state(), shown) << option;
+  }
+  EXPECT_EQ(choices.circleSearch->color(), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(choices.chosenTransfertype, TransferType::CamaCama);
+  EXPECT_EQ(choices.chosenCaregiverNumber, CaregiverNumber::Dois);
+  EXPECT_FALSE(choices.selectedTransferType || choices.selectedCaregiverNumber);
 }
 
 }  // namespace

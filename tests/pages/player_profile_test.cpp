@@ -1,5 +1,4 @@
 #include "app/controller_test.h"
-#include "engine/scene/scene_manager.h"
 #include "pages/links/template_player_profile_behaviour.h"
 
 namespace VostDigital::TavioStudio {
@@ -32,13 +31,10 @@ TEST_F(PlayerProfileTest, HandsOnTheIdThatThePageNames) {
          propertyType: VostDigital.TavioStudio.PlayerProfile}
 )");
     std::vector<std::int64_t> seen;
-    const ListenerId hook =
-        Service<SceneManager>().sceneLoaded.AddListener(nullptr, [&seen](const std::string&) {
-          Find<TemplatePlayerProfileBehaviour>("Profile").OnReady.AddListener(
-              nullptr, [&seen](std::int64_t id) { seen.push_back(id); });
-        });
-    Open(1);
-    Service<SceneManager>().sceneLoaded.RemoveListener(hook);
+    Open(1, [&seen] {
+      Find<TemplatePlayerProfileBehaviour>("Profile").OnReady.AddListener(
+          nullptr, [&seen](std::int64_t id) { seen.push_back(id); });
+    });
     EXPECT_EQ(seen, raised);
     EXPECT_EQ(TakeErrors(), errors);
   }
