@@ -88,6 +88,13 @@ Reply Mail(Call& call) {
   return Ok();
 }
 
+// A learner who has not chosen a picture yet is no error.
+Reply GetPicture(Call& call) {
+  const std::string hash = Text(call.player, "picture");
+  if (hash.empty()) return {204, "", ""};
+  return ServeFile(call.documents, hash);
+}
+
 Reply SetPicture(Call& call) {
   const FormPart file = call.request.Part("file");
   call.player["picture"] = file.name.empty() ? "" : StoreFile(call.documents, file);
@@ -106,8 +113,7 @@ Routes FileRoutes() {
       {"GET /tavio/player/v2/download-data/{hash}", SignedIn, Describe},
       {"POST /tavio/player/upload", SignedIn, Upload},
       {"POST /tavio/player/v2/sendmail", SignedIn, Mail},
-      {"GET /tavio/player/v2/picture", SignedIn,
-       [](Call& call) { return ServeFile(call.documents, Text(call.player, "picture")); }},
+      {"GET /tavio/player/v2/picture", SignedIn, GetPicture},
       {"POST /tavio/player/v2/picture", SignedIn, SetPicture},
       {"DELETE /tavio/player/v2/picture", SignedIn, SetPicture},
   };

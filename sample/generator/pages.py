@@ -11,9 +11,9 @@ ITEM_LISTS = {"question": "PageObjectListQuestion", "answer": "PageObjectListAns
 def _about(page):
     """The fields that every page has without writing them."""
     fields = {key: page.fields[key] for key in ROW_FIELDS if key in page.fields}
-    fields |= {"link": page.name, "download": page.name, "activity": page.name}
-    if not page.optional:
-        fields["progress"] = ",".join(lesson.name for lesson in page.lessons())
+    # An optional page has a progress of its own all the same: only the pages above leave it out.
+    fields |= {"link": page.name, "download": page.name, "activity": page.name,
+               "progress": ",".join(lesson.name for lesson in page.lessons())}
     return fields
 
 

@@ -11,6 +11,12 @@ Task<std::shared_ptr<Texture>> DecodeTexture(std::string_view bytes) {
   co_return texture;
 }
 
+// The server answers with no body at all for a player who has no picture yet.
+Task<std::shared_ptr<Texture>> DecodePictureIfAny(std::string_view bytes) {
+  if (bytes.empty()) co_return nullptr;
+  co_return co_await DecodeTexture(bytes);
+}
+
 Task<std::shared_ptr<std::string>> KeepBytes(std::string_view bytes) {
   co_return std::make_shared<std::string>(bytes);
 }
@@ -142,8 +148,8 @@ RoutineHandle MediaEndpoints::DownloadAssetBundle(Component& owner, Text url,
 RoutineHandle MediaEndpoints::DownloadPlayerPicture(Component& owner,
                                                     ResultCallback<Texture> done) {
   return owner.StartRoutine(LoadCoroutine<Texture>(
-      {"DownloadPlayerPicture", SendGetFileWebRequest(GetPlayerGetPictureURL())}, DecodeTexture,
-      std::move(done)));
+      {"DownloadPlayerPicture", SendGetFileWebRequest(GetPlayerGetPictureURL())},
+      DecodePictureIfAny, std::move(done)));
 }
 
 }  // namespace VostDigital::TavioStudio

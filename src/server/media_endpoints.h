@@ -55,7 +55,7 @@ class MediaEndpoints : public RequestFrame {
   static RoutineHandle DownloadAssetBundle(Component& owner, Text url,
                                            MediaCallback<SceneBundle> done);
 
-  // The access token names the player.
+  // The access token names the player. One who has none yet gets a null texture, and no error.
   static RoutineHandle DownloadPlayerPicture(Component& owner, ResultCallback<Texture> done);
 
  private:

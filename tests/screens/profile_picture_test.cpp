@@ -101,7 +101,6 @@ TEST_F(ProfilePictureTest, UploadsWhatWasPickedAndFetchesItAgainAfterADelete) {
   EXPECT_THAT(Asked(), ElementsAre("DELETE", "GET"));
   EXPECT_EQ(shown(), nullptr);
   EXPECT_EQ(screen().picture(), nullptr);
-  TakeErrors();
 }
 
 }  // namespace

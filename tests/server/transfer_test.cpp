@@ -168,10 +168,11 @@ TEST_F(TransferTest, ThePlayersPictureIsSetFetchedAndDeleted) {
             200);
   EXPECT_TRUE(CALL(DownloadPlayerPicture).hasObject);
   EXPECT_EQ(CALL(DeletePlayerPicture).status, 200);
+  // Having no picture is not a failure, and logs no error.
   const Heard gone = CALL(DownloadPlayerPicture);
-  EXPECT_EQ(gone.status, 404);
+  EXPECT_EQ(gone.status, 204);
+  EXPECT_EQ(gone.error, "");
   EXPECT_FALSE(gone.hasObject);
-  EXPECT_EQ(TakeErrors().back(), "DownloadPlayerPicture response: 404");
 }
 
 }  // namespace

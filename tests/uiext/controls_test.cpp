@@ -107,6 +107,20 @@ TEST_F(ControlsTest, CollidersAndAlphaNarrowWhereAnImageIsTouched) {
   for (const auto& [point, hit] : cases) EXPECT_EQ(!RaycastAll(point).empty(), hit) << point.x;
 }
 
+TEST_F(ControlsTest, ARawImageShowsItsPlaceholderWhileItHasNoTexture) {
+  Show("  - {name: Picture, ImprovedRawImage: {}}");
+  auto& image = Find<ImprovedRawImage>("Picture");
+  EXPECT_EQ(image.mainTexture(), nullptr);
+  const auto placeholder = std::make_shared<Texture>(1, 1);
+  const auto picture = std::make_shared<Texture>(2, 2);
+  image.setPlaceholder(placeholder);
+  EXPECT_EQ(image.mainTexture(), placeholder);
+  image.setTexture(picture);
+  EXPECT_EQ(image.mainTexture(), picture);
+  image.setTexture(nullptr);
+  EXPECT_EQ(image.mainTexture(), placeholder);
+}
+
 TEST_F(ControlsTest, RoundedMeshesHaveTheirRingsAndNoSettingBreaksThem) {
   const std::tuple<std::string, std::size_t, std::size_t> cases[] = {
       {"cornerPercentage: 0.5", 121, 120},

@@ -61,7 +61,20 @@ RoundedShape::Settings ImprovedImage::CurrentSettings() const {
           invert};
 }
 
-REFLECT(ImprovedRawImage) { REFLECT_OPERATION(SetColor); }
+REFLECT(ImprovedRawImage) {
+  REFLECT_PROPERTY(placeholder, setPlaceholder);
+  REFLECT_OPERATION(SetColor);
+}
+
+void ImprovedRawImage::setPlaceholder(std::shared_ptr<Texture> placeholder) {
+  if (placeholder == placeholder_) return;
+  placeholder_ = std::move(placeholder);
+  FollowTexture();
+}
+
+std::shared_ptr<Texture> ImprovedRawImage::mainTexture() const {
+  return texture() ? texture() : placeholder_;
+}
 
 bool ImprovedRawImage::IsRaycastLocationValid(Vector2 screenPoint) {
   return CollidersAllow(sceneObject(), screenPoint);

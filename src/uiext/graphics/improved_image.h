@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,13 +51,21 @@ class ImprovedImage : public Image {
   std::optional<RoundedShape> meshCache_;
 };
 
-// A raw image that is touched only inside its object's colliders, if that has any.
+// A raw image that is touched only inside its object's colliders, if that has any. While it has
+// no texture it shows its placeholder, if it has one, rather than a plain rectangle.
 class ImprovedRawImage : public RawImage {
   REFLECTED(ImprovedRawImage, RawImage)
 
  public:
+  const std::shared_ptr<Texture>& placeholder() const { return placeholder_; }
+  void setPlaceholder(std::shared_ptr<Texture> placeholder);
+
   void SetColor(const std::string& htmlColor) { setColor(RequireHtmlColor(htmlColor)); }
   bool IsRaycastLocationValid(Vector2 screenPoint) override;
+  std::shared_ptr<Texture> mainTexture() const override;
+
+ private:
+  std::shared_ptr<Texture> placeholder_;
 };
 
 }  // namespace VostDigital::Libs::UIExtensions
