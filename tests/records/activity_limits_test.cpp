@@ -1,4 +1,4 @@
-#include "activity_test.h"
+#include "records/activity_test.h"
 #include "prefs/tavio_player_prefs.h"
 
 namespace VostDigital::TavioStudio {

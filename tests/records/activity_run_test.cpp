@@ -1,6 +1,6 @@
 #include <set>
 
-#include "activity_test.h"
+#include "records/activity_test.h"
 #include "records/activities/activity_behaviour.h"
 #include "records/progress/progress_manager.h"
 

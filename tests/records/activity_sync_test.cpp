@@ -1,4 +1,4 @@
-#include "activity_test.h"
+#include "records/activity_test.h"
 #include "engine/graphics/texture.h"
 
 namespace VostDigital::TavioStudio {

@@ -1,6 +1,6 @@
 #include "sample/scripts/activity_steps.h"
 
-#include "activity_test.h"
+#include "records/activity_test.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 

@@ -1,4 +1,4 @@
-#include "client_test.h"
+#include "server/client_test.h"
 #include "foundation/encryption_utils.h"
 #include "foundation/text/strings.h"
 
