@@ -1,4 +1,4 @@
-#include "controller_test.h"
+#include "app/controller_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,6 +1,6 @@
 #include <stack>
 
-#include "controller_test.h"
+#include "app/controller_test.h"
 #include "foundation/io_utils.h"
 #include "records/progress/progress_manager.h"
 

@@ -1,4 +1,4 @@
-#include "controller_test.h"
+#include "app/controller_test.h"
 #include "engine/core/frame_loop.h"
 #include "records/activities/activity_manager.h"
 

@@ -1,4 +1,4 @@
-#include "controller_test.h"
+#include "app/controller_test.h"
 #include "state/change_stamps.h"
 
 namespace VostDigital::TavioStudio {

@@ -4,6 +4,7 @@
 #include "foundation/extensions/arrays.h"
 #include "foundation/extensions/components.h"
 #include "foundation/extensions/dates.h"
+#include "foundation/extensions/geometry.h"
 #include "foundation/extensions/text_colors.h"
 #include "foundation/extensions/texts.h"
 #include "foundation/io_utils.h"
@@ -135,8 +136,23 @@ TEST_F(HelpersTest, ArraysAtTheirEdges) {
   EXPECT_THAT(RemoveAt(numbers, 1), ElementsAre(1, 3));
   EXPECT_EQ(RemoveAt(numbers, 3), numbers);
   EXPECT_EQ(RemoveAt(numbers, -1), numbers);
+  std::vector<int> seen;
+  ForEach(numbers, [&](int number) { seen.push_back(number); });
+  EXPECT_EQ(seen, numbers);
   Sort(numbers, [](int a, int b) { return b - a; });
   EXPECT_THAT(Reverse(numbers), ElementsAre(1, 2, 3));
+}
+
+TEST_F(HelpersTest, OffsetsSideBySideAndVectorsAcross) {
+  constexpr RectOffset offset{1, 2, 3, 4};
+  EXPECT_EQ(Zero(offset), (RectOffset{}));
+  EXPECT_EQ(One(offset), (RectOffset{1, 1, 1, 1}));
+  EXPECT_EQ(Multiply(offset, -2), (RectOffset{-2, -4, -6, -8}));
+  EXPECT_EQ(Add(offset, 1), (RectOffset{2, 3, 4, 5}));
+  EXPECT_EQ(Inverse(Vector2{1, 2}), (Vector2{2, 1}));
+  EXPECT_EQ(Inverse(Vector2Int{1, 2}), (Vector2Int{2, 1}));
+  EXPECT_EQ(Inverse(Vector3{1, 2, 3}), (Vector3{2, 1, 3}));
+  EXPECT_EQ(Inverse(Vector3Int{1, 2, 3}), (Vector3Int{2, 1, 3}));
 }
 
 TEST_F(HelpersTest, ComponentsThatSurviveLoadsAreNotOfTheActiveScene) {

@@ -4,6 +4,7 @@
 #include "engine/json/json.h"
 #include "foundation/model/activities.h"
 #include "foundation/model/downloads.h"
+#include "foundation/model/dry_run_data.h"
 #include "foundation/model/login_data.h"
 #include "foundation/model/messenger.h"
 #include "foundation/model/node_collection.h"
@@ -92,6 +93,16 @@ TEST_F(ModelTest, TheStoredFormOfContent) {
   ExpectForm<TemplatePrefsData>("{'collection':[{'pageNodePrefs':[{}]}]}",
                                 "{'collection':[{'pageNode':{'id':0},'pageNodePrefs':[{'"
                                 "templateKey':'','pageNodeValue':'','templateType':''}]}]}");
+}
+
+// Its links to the definition and the scene are for the authoring tool alone.
+TEST_F(ModelTest, TheFormOfAnAuthoringReport) {
+  ExpectForm<DryRunData>(
+      "{'newObjects':[{'id':3,'internalRef':'a'}],'invalidContents':[{'templateObjectId':4}]}",
+      "{'newObjects':[{'id':3,'internalRef':'a'}],'deletedObjects':[],'invalidObjects':[],"
+      "'newContents':[],'deletedContents':[],'invalidContents':[{'id':0,'internalRef':'',"
+      "'templateObjectId':4,'templateObjectInternalRef':''}],'newLists':[],'deletedLists':[],"
+      "'invalidLists':[]}");
 }
 
 TEST_F(ModelTest, TheStoredFormOfALearnersRecords) {

@@ -1,4 +1,4 @@
-#include "prefs_test.h"
+#include "prefs/prefs_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,4 +1,4 @@
-#include "prefs_test.h"
+#include "prefs/prefs_test.h"
 
 // The rules that all stores share, tried on the player's preferences.
 

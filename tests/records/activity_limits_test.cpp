@@ -1,5 +1,5 @@
-#include "activity_test.h"
 #include "prefs/tavio_player_prefs.h"
+#include "records/activity_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "activity_test.h"
 #include "records/activities/activity_behaviour.h"
+#include "records/activity_test.h"
 #include "records/progress/progress_manager.h"
 
 namespace VostDigital::TavioStudio {

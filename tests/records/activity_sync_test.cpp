@@ -1,5 +1,5 @@
-#include "activity_test.h"
 #include "engine/graphics/texture.h"
+#include "records/activity_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,8 +1,8 @@
 #include "sample/scripts/activity_steps.h"
 
-#include "activity_test.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
+#include "records/activity_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,4 +1,4 @@
-#include "client_test.h"
+#include "server/client_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

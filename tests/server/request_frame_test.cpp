@@ -1,6 +1,6 @@
-#include "client_test.h"
 #include "foundation/encryption_utils.h"
 #include "foundation/text/strings.h"
+#include "server/client_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

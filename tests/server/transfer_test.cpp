@@ -1,5 +1,5 @@
-#include "client_test.h"
 #include "foundation/text/base64.h"
+#include "server/client_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

@@ -1,5 +1,7 @@
 #include "records/progress/progress_manager_internal.h"
 
+#include <utility>
+
 namespace VostDigital::TavioStudio {
 namespace {
 
@@ -7,6 +9,16 @@ namespace {
 template <class Record>
 void SaveIfBehind(StoreFile<Record>& file) {
   if (LocalCopy::IsKept() && (file.isUnsaved() || !file.exists())) file.Save();
+}
+
+// A new item is saved at once, and posted with the next delayed post.
+template <class Rules, class OtherRules>
+void Append(PostedCollection<Rules>& to, PostedCollection<OtherRules>& other, ProgressItem item,
+            std::uint64_t id) {
+  to.items().push_back({std::move(item), id});
+  to.file().Save();
+  SaveIfBehind(other.file());
+  to.post.Delayed();
 }
 
 }  // namespace
@@ -58,10 +70,7 @@ void ProgressManagerInternal::AddProgressNodeItem(std::uint64_t pageNodeId) {
   if (pageNodeId == 0) {
     return Log::Error("Will not add page progress item because NodeId is invalid.");
   }
-  nodes.items().push_back({NewItem(), pageNodeId});
-  nodes.file().Save();
-  SaveIfBehind(objects.file());
-  nodes.post.Delayed();
+  Append(nodes, objects, NewItem(), pageNodeId);
 }
 
 void ProgressManagerInternal::AddProgressObjectItem(std::uint64_t pageObjectId) {
@@ -69,10 +78,7 @@ void ProgressManagerInternal::AddProgressObjectItem(std::uint64_t pageObjectId) 
   if (pageObjectId == 0) {
     return Log::Error("Will not add object progress item because ObjectId is invalid.");
   }
-  objects.items().push_back({NewItem(), pageObjectId});
-  objects.file().Save();
-  SaveIfBehind(nodes.file());
-  objects.post.Delayed();
+  Append(objects, nodes, NewItem(), pageObjectId);
 }
 
 Routine ProgressManagerInternal::WaitForPostsCoroutine() {
