@@ -25,7 +25,8 @@ command -v debootstrap >/dev/null || {
 elapsed() { echo "$((SECONDS - $1)) s"; }
 
 # A mount and process namespace of its own: whatever is mounted or left running inside goes
-# when it ends, even if this script is stopped halfway.
+# when it ends, even if this script is stopped halfway. The shell stays as the namespace's first
+# process, since xvfb-run in that place never hears that its server is ready.
 inside() {
   unshare --mount --pid --fork --kill-child bash -euo pipefail -c '
     root=$1
@@ -34,7 +35,7 @@ inside() {
     mount -t sysfs sys "$root/sys"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs shm "$root/dev/shm"
-    exec chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
   ' inside "$@"
 }
@@ -64,7 +65,7 @@ TEXT
   git -C "$root/work/tavio" checkout --quiet --detach "$(git rev-parse HEAD)"
   echo "Testing $(git rev-parse --short HEAD) in $root; logs in $logs."
 
-  # The player's window is found by its title, and the framebuffer file is its screenshot.
+  # The player's window is found by its class, and the framebuffer file is its screenshot.
   cat >"$root/work/demo_until_shown.sh" <<'TEXT'
 #!/usr/bin/env bash
 set -euo pipefail
@@ -72,7 +73,7 @@ cd /work/tavio
 ./dev demo >/work/demo.log 2>&1 &
 demo=$!
 for _ in $(seq 120); do
-  window=$(xdotool search --name '^Tavio Player$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+  window=$(xdotool search --onlyvisible --class '^tavio-player$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
   kill -0 "$demo" 2>/dev/null || { echo "./dev demo ended before its window showed."; exit 1; }
   sleep 1
 done
@@ -119,7 +120,7 @@ TEXT
     echo "./dev package failed after $(elapsed "$started")."
     exit 1
   }
-  package=$(find "$root/work/tavio/build/package" -name 'tavio-player_*.deb')
+  package=$(find "$root/work/tavio/build/package" -maxdepth 1 -name 'tavio-player_*.deb')
   cp "$package" "$logs/"
   echo "./dev package made ${package##*/} in $(elapsed "$started")."
 
