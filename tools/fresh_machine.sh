@@ -25,8 +25,7 @@ command -v debootstrap >/dev/null || {
 elapsed() { echo "$((SECONDS - $1)) s"; }
 
 # A mount and process namespace of its own: whatever is mounted or left running inside goes
-# when it ends, even if this script is stopped halfway. The shell stays as the namespace's first
-# process, since xvfb-run in that place never hears that its server is ready.
+# when it ends, even if this script is stopped halfway.
 inside() {
   unshare --mount --pid --fork --kill-child bash -euo pipefail -c '
     root=$1
@@ -35,7 +34,7 @@ inside() {
     mount -t sysfs sys "$root/sys"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs shm "$root/dev/shm"
-    chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    exec chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
   ' inside "$@"
 }
