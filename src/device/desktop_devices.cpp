@@ -51,7 +51,8 @@ std::string ResolvedFolder(const std::string& given, const std::string& fallback
 Folders PrepareFolders(const DesktopOptions& options) {
   Folders folders;
   folders.installation = QCoreApplication::applicationDirPath().toStdString();
-  folders.packed = ResolvedFolder(options.packedFolder, folders.installation + "/packed");
+  folders.packed =
+      ResolvedFolder(options.packedFolder, folders.installation + "/" TAVIO_PACKED_FROM_PROGRAM);
   folders.data = ResolvedFolder(options.dataFolder,
                                 UserFolder(QStandardPaths::GenericDataLocation) + "/tavio-player");
   if (const Status made = MakeFolders(folders.data); !made) throw std::runtime_error(made.error);

@@ -9,7 +9,7 @@ class Runtime;
 struct DesktopOptions {
   // Empty for "tavio-player" in the user's XDG data folder.
   std::string dataFolder;
-  // Empty for "packed" beside the program.
+  // Empty for share/tavio-player/packed in the installation that holds the program.
   std::string packedFolder;
   // The address that the program was started to open, if any.
   std::string link;

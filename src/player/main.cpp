@@ -58,6 +58,8 @@ int Run(const Options& options, int& argc, char** argv) {
   const QApplication application(argc, argv);
   QApplication::setApplicationName("tavio-player");
   QApplication::setApplicationDisplayName("Tavio Player");
+  // Names the installed desktop entry, whose icon a Wayland desktop then shows for the window.
+  QApplication::setDesktopFileName("tavio-player");
   QApplication::setApplicationVersion(TAVIO_VERSION);
   QuitOnSignal();
 
