@@ -86,7 +86,9 @@ class QuizRoadTest : public testing::Test {
                                 "en_US", "--host-hooks", "--size", "412x892", "--data-dir",
                                 data.path().c_str(), "--packed-dir", TAVIO_SAMPLE "/packed"});
     ASSERT_TRUE(player.waitForStarted(60'000));
-    xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
+    // A sanitized player on a busy machine can take minutes to show its window.
+    xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())},
+            240'000);
   }
 
   void StopPlayer() {
@@ -95,11 +97,11 @@ class QuizRoadTest : public testing::Test {
     EXPECT_EQ(player.exitCode(), 0) << output;
   }
 
-  void xdotool(const QStringList& arguments) const {
+  void xdotool(const QStringList& arguments, int limit = 60'000) const {
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start("xdotool", arguments);
-    ASSERT_TRUE(tool.waitForFinished(60'000));
+    ASSERT_TRUE(tool.waitForFinished(limit));
     ASSERT_EQ(tool.exitCode(), 0) << "xdotool " << arguments.join(' ').toStdString();
   }
   void Click(Point point) const {
