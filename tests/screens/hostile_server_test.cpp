@@ -50,7 +50,7 @@ class HostileServerTest : public ScreensTest {
     pages = Json::parse(ReadFile(TAVIO_SAMPLE "/content/en_US/pages.json"));
   }
 
-  // From the splash to the end of the data loader, for a learner who types `key`.
+  // From the splash to the sign-in of a learner who types `key`, on a device that has seen none.
   void SignInAs(const std::string& key) {
     Restart();
     RuntimeServerManager::SetCachedLoginResponse(nullptr);
@@ -79,13 +79,6 @@ class HostileServerTest : public ScreensTest {
       }
     }
     return found;
-  }
-
-  // The texts on screen, in the order of the tree.
-  static std::vector<const Text*> Shown() {
-    std::vector<const Text*> texts;
-    for (const Text* text : Service<SceneManager>().FindComponents<Text>()) texts.push_back(text);
-    return texts;
   }
 
   Json& Page(std::uint64_t node) {
@@ -190,7 +183,7 @@ TEST_F(HostileServerTest, RingsDepthAndMarkupAreShownForWhatTheyAre) {
   Advance(5);
   EXPECT_EQ(sceneName(), "templates/home");
 
-  const auto shown = Shown();
+  const auto shown = Service<SceneManager>().FindComponents<Text>();
   const auto title = std::ranges::find(shown, markup, &Text::text);
   ASSERT_NE(title, shown.end());
   const std::vector<TextRun> runs = ParseRichText((*title)->text());
@@ -211,7 +204,7 @@ TEST_F(HostileServerTest, RedirectsTakeNoTokenAwayAndReachNoFile) {
   server.Answer({pages}, {302, "", "text/plain", {{"Location", elsewhere.address() + pages}}});
   const std::string secret = dataFolder().path() + "/" + kMark;
   std::ofstream(secret) << R"({"collection":[{"id":1,"name":"stolen"}]})";
-  server.Answer({"/apptagnodes/", Dev::Match::kAlways},
+  server.Answer({"/apptagnodes/", 0, Dev::Match::kAlways},
                 {302, "", "text/plain", {{"Location", "file://" + secret}}});
 
   SignInAs("ana");
@@ -227,7 +220,8 @@ TEST_F(HostileServerTest, RedirectsTakeNoTokenAwayAndReachNoFile) {
     if (file.ends_with("nodesTags.json"))
       EXPECT_THAT(dataFolder().Get(file), Not(HasSubstr("stolen")));
   }
-  TakeErrors();
+  // The refusal counts as no connection.
+  EXPECT_THAT(TakeErrors(), Contains("GetNodesTags response: 0"));
 }
 
 TEST_F(HostileServerTest, AnUntrustedCertificateIsNoServer) {
