@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   switch (data[0] % 3) {
     case 0:
       try {
-        Fuzz::Require(CountNodes(SceneNode::Parse(yaml, "fuzz.yaml")) <= size + 1,
-                      "a file holds no more values than it has bytes");
+        // Aliases let a few bytes stand for many values, but the parser stops at a million.
+        Fuzz::Require(CountNodes(SceneNode::Parse(yaml, "fuzz.yaml")) <= 1'000'000,
+                      "a file never stands for more than a million values");
       } catch (const SceneError&) {
       }
       break;

@@ -1,10 +1,8 @@
 // Archives from the server: their entries are listed, read and unpacked, and nothing of them may
 // land outside the folder that they are unpacked into.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
 #include "foundation/io_utils.h"
 #include "foundation/zip/zip_utility.h"
 #include "support/fuzz_runtime.h"
