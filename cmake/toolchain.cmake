@@ -37,3 +37,8 @@ if(TAVIO_SANITIZE)
                  $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:sanitizer_defaults>>)
   link_libraries(sanitizer_defaults)
 endif()
+
+if(TAVIO_FUZZ)
+  # Coverage for libFuzzer everywhere; only the fuzz programs link its main().
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

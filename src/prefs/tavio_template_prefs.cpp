@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "device/url_text.h"
 #include "prefs/internal/app_copy.h"
+#include "prefs/link_parameters.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -33,18 +33,6 @@ PageNodePrefsItem* FindParameter(TemplatePrefsCopy& copy, std::uint64_t nodeId,
   const auto parameters = ParametersOf(copy, nodeId);
   const auto found = std::ranges::find(parameters, key, &PageNodePrefsItem::templateKey);
   return found == parameters.end() ? nullptr : &*found;
-}
-
-// Of "?a=1&b=2#top". A name without "=" is no parameter.
-std::optional<std::string> LinkParameter(std::string_view linkParams, std::string_view key) {
-  const std::string unescaped = UnescapeUrl(linkParams);
-  std::string_view query = Split(unescaped, '#').front();
-  query.remove_prefix(FirstCharacters(query, 1).size());
-  for (const std::string_view parameter : Split(query, '&')) {
-    const std::vector<std::string_view> parts = Split(parameter, '=');
-    if (parts.size() > 1 && parts[0] == key) return std::string(parts[1]);
-  }
-  return std::nullopt;
 }
 
 void TakeStoredValue(TemplatePrefsCopy& copy, std::uint64_t nodeId, std::string_view key,

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 namespace VostDigital {
 
@@ -53,5 +55,22 @@ class LoopbackServer {
   std::atomic<int> released_ = 0;
   int port_ = 0;
 };
+
+// An HTTPS server for 127.0.0.1 whose certificate nobody vouches for, to be given to
+// LoopbackServer.
+inline std::unique_ptr<httplib::Server> SelfSignedServer() {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  // The server takes its own references to both.
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
 
 }  // namespace VostDigital

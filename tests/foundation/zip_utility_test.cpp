@@ -59,7 +59,15 @@ TEST_F(ZipUtilityTest, AMissingOrDamagedArchiveLeavesTheOldFolder) {
   IOUtils::WriteFile(archive, bytes);
   EXPECT_THAT(Unzip(), ElementsAre("error"));
   EXPECT_EQ(IOUtils::ReadFile(data + "/out/lesson/old.txt"), "old");
-  EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+
+  // Whole until the second entry's bytes fail their check.
+  Pack({{"a.txt", "whole"}, {"b.txt", "stored as it is"}});
+  bytes = IOUtils::ReadFile(archive);
+  bytes[bytes.find("stored as it is")] ^= 1;
+  IOUtils::WriteFile(archive, bytes);
+  EXPECT_THAT(Unzip(), ElementsAre("error"));
+  EXPECT_THAT(dataFolder().AllFiles(), ElementsAre("lesson.zip", "out/lesson/old.txt"));
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
 }
 
 TEST_F(ZipUtilityTest, FindsAnEntryByItsBareName) {

@@ -42,6 +42,7 @@ void ZipArchive::Read(const ZipEntry& entry,
     if (total > entry.size) throw IOError("An entry is larger than it says.");
     take({buffer.data(), static_cast<std::size_t>(count)});
   }
+  if (total < entry.size) throw IOError("An entry is smaller than it says.");
 }
 
 }  // namespace VostDigital::TavioStudio

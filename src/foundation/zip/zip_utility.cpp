@@ -75,10 +75,9 @@ Routine UnzipCoroutine(std::string zipFilePath, std::string destinationFolderPat
     co_return;
   }
 
+  const auto temporary = IOUtils::CombinePaths({destinationFolderPath, "temp_" + unzipFolderName});
   try {
     const TimeSpan start = Clock::Current().Uptime();
-    const auto temporary =
-        IOUtils::CombinePaths({destinationFolderPath, "temp_" + unzipFolderName});
     const auto unpacked = IOUtils::CombinePaths({destinationFolderPath, unzipFolderName});
     IOUtils::DeleteDirectory(temporary, true);
     ExtractAll(ZipArchive(zipFilePath), temporary, ProgressCallback);
@@ -90,6 +89,8 @@ Routine UnzipCoroutine(std::string zipFilePath, std::string destinationFolderPat
     Log::Debug("Zip decompressed on {} seconds.", SecondsSince(start));
     if (DoneCallback) DoneCallback();
   } catch (const std::exception& error) {
+    // What was unpacked of a damaged archive is of no use, and would stay until the next try.
+    static_cast<void>(Service<Files>().Delete(temporary));
     Log::Exception(error);
     if (ErrorCallback) ErrorCallback(error.what());
   }
