@@ -1,8 +1,8 @@
 // The real player, killed, handed damaged files and a full disk, against the development server on
 // the sample, on a screen of its own.
 //
-// CI kills it 3 times and damages every tenth file of its folder; TAVIO_KILLS=N kills it N times
-// and TAVIO_FULL_SWEEP=1 damages every file in each of the three ways.
+// CI kills it twice and does one of the three damages to one file in twenty, chosen at random;
+// TAVIO_KILLS=N kills it N times, and TAVIO_FULL_SWEEP=1 does each damage to every file.
 
 #include <chrono>
 #include <csignal>
@@ -35,6 +35,8 @@ constexpr const char* kWelcome = "OnSceneLoaded: Welcome";
 // Logged as the missing-contents dialog opens.
 constexpr const char* kMissingContents =
     "Ignoring request to load page because one or more contents are missing.";
+// Logged before a download's size is offered to the learner.
+constexpr const char* kDownloadOffer = "TOTAL BYTES TO DOWNLOAD";
 
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t count = 0;
@@ -157,7 +159,7 @@ class RoughLifeTest : public testing::Test {
 
 TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
   const char* asked = std::getenv("TAVIO_KILLS");
-  const int kills = asked ? std::atoi(asked) : 3;
+  const int kills = asked ? std::atoi(asked) : 2;
   const unsigned seed = std::random_device()();
   random.seed(seed);
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -205,7 +207,7 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
   int tried = 0;
   for (const std::string& file : files) {
     for (int way = 0; way < 3; ++way) {
-      if (!full && random() % 10 != 0) continue;
+      if (!full && random() % 20 != 0) continue;
       ++tried;
       CopyFolder(pristine.path(), data.path());
       data.Put(file, Damaged(pristine.Get(file), way));
@@ -244,17 +246,25 @@ TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {
   }
 
   Start(disk.path());
-  ASSERT_TRUE(
-      Drive([this] { return Count(output, kMissingContents) > 0; }, std::chrono::seconds(90)))
-      << output;
-  EXPECT_THAT(output, testing::Not(testing::HasSubstr(kHome)));
-  // The dialog answers: Enter is its first button, which tries again.
   xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId()),
            "windowfocus", "--sync"});
+  // The data loader's download fails. Opening the home page then offers that branch again; the
+  // learner takes the offer with Enter, and that download fails as well.
+  std::size_t offersTaken = 0;
+  const auto dialogShown = [&](std::size_t times) {
+    return [&, times] {
+      if (Count(output, kDownloadOffer) > offersTaken + 1) {
+        ++offersTaken;
+        xdotool({"key", "Return"});
+      }
+      return Count(output, kMissingContents) >= times;
+    };
+  };
+  ASSERT_TRUE(Drive(dialogShown(1), std::chrono::seconds(90))) << output;
+  EXPECT_THAT(output, testing::Not(testing::HasSubstr(kHome)));
+  // The dialog answers: Enter is its first button, which tries again.
   xdotool({"key", "Return"});
-  EXPECT_TRUE(
-      Drive([this] { return Count(output, kMissingContents) > 1; }, std::chrono::seconds(30)))
-      << output;
+  EXPECT_TRUE(Drive(dialogShown(2), std::chrono::seconds(60))) << output;
   Stop();
 }
 

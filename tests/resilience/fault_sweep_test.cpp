@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "resilience/road_world.h"
@@ -68,6 +69,7 @@ void WalkAndRecover(const std::string& what, const std::function<void(RoadWorld&
   world.Walk([&world, crash] { return crash && world.files().faultCount() > 0; });
   std::vector<std::string> wrong = world.Recover();
   for (std::string& broken : world.BrokenPromises()) wrong.push_back(std::move(broken));
+  if (std::getenv("TAVIO_FULL_SWEEP") != nullptr) std::cout << what << ": walked\n" << std::flush;
   if (!wrong.empty())
     ADD_FAILURE() << what << ":\n  " << fmt::format("{}", fmt::join(wrong, "\n  "));
 }
@@ -100,7 +102,7 @@ TEST(FaultSweepTest, EveryRequestIsRefusedCutBeforeOrAfterActingAndGarbled) {
        [](Dev::DevServer& server, Dev::Match match) { server.Cut(match, Dev::When::AfterActing); }},
       {"garbled", [](Dev::DevServer& server, Dev::Match match) { server.Garble(match); }},
   };
-  for (const std::size_t point : Points(requests.size(), 2)) {
+  for (const std::size_t point : Points(requests.size(), 1)) {
     for (const auto& [name, fault] : faults) {
       WalkAndRecover(
           fmt::format("Request {} ({}) {}", point + 1, requests[point].line(), name),

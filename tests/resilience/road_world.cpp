@@ -122,13 +122,14 @@ void RoadWorld::Walk(const std::function<bool()>& stop) {
       [this] { ReachHome(); },
       [this] { Visit(kSea); },
       [this] { Visit(kSky); },
-      [] { TavioPlayerPrefs::SetString("colour", "sea-green"); },
       [this] { DoQuiz(); },
+      [this] { Advance(5); },
+      // These two are still unsent when the learner signs out.
+      [] { TavioPlayerPrefs::SetString("colour", "sea-green"); },
       [] {
         MessengerManager::CreateThread("sweep", "Sweep");
         MessengerManager::CreateMessage("sweep", kMessage);
       },
-      [this] { Advance(5); },
       [this] {
         const RoutineHandle signOut = app().CallPlayerLogout();
         static_cast<void>(

@@ -32,7 +32,7 @@ class RoadWorld : public ScreensTest, public Course {
   RoadWorld();
   ~RoadWorld() override;
 
-  // The road: first start, download, visits, a preference, the quiz with a picture, a message,
+  // The road: first start, download, visits, the quiz with a picture, a preference, a message,
   // sign-out and sign-in. Before each of its steps it asks `stop`, and ends when that holds, as a
   // player that has crashed there would.
   void Walk(const std::function<bool()>& stop = {});

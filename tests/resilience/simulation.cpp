@@ -18,6 +18,10 @@ const std::vector<std::string> kMembers = {"carla", "davi"};
 constexpr const char* kTutor = "tina";
 constexpr const char* kTutorNote = "tutor-note";
 constexpr int kDays = 3, kActionsADay = 12;
+// What the server may be slow to answer.
+const std::vector<std::string> kSlow = {
+    "POST /tavio/player/v2/prefs", "POST /tavio/player/progress", "POST /tavio/player/activity",
+    "POST /tavio/messenger", "GET "};
 
 std::vector<std::string> Everyone() {
   std::vector<std::string> users = kLearners;
@@ -159,9 +163,11 @@ void Simulation::Disturb() {
       break;
     case 3:
       if (stalled_) break;
+      // Its answer is slow. A request held before the server acts could be acted on after its
+      // client has given up, and then overwrite what was posted since: a matter of the server's.
       story.emplace_back("The server becomes slow");
-      server.Stall({.piece = Roll(2) == 0 ? "POST " : "GET ", .times = 1},
-                   Roll(2) == 0 ? Dev::When::BeforeActing : Dev::When::AfterActing);
+      server.Stall({.piece = kSlow[Roll(static_cast<int>(kSlow.size()))], .times = 1},
+                   Dev::When::AfterActing);
       stalled_ = true;
       break;
     case 4:

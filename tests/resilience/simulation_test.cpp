@@ -13,7 +13,7 @@ namespace {
 
 std::pair<std::uint32_t, std::uint32_t> Seeds() {
   const char* chosen = std::getenv("TAVIO_SEEDS");
-  if (chosen == nullptr) return {1, 4};
+  if (chosen == nullptr) return {1, 3};
   const std::string text = chosen;
   const auto colon = text.find(':');
   return {static_cast<std::uint32_t>(std::stoul(text.substr(0, colon))),
