@@ -98,7 +98,10 @@ class RoughLifeTest : public testing::Test {
   }
   void Stop() {
     player.terminate();
-    ASSERT_TRUE(player.waitForFinished(60'000));
+    if (!player.waitForFinished(60'000)) {
+      ADD_FAILURE() << "SIGTERM did not end the player within a minute:\n" << output;
+      return Kill();
+    }
     EXPECT_EQ(player.exitCode(), 0) << output;
   }
 
@@ -209,12 +212,11 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
     for (int way = 0; way < 3; ++way) {
       if (!full && random() % 20 != 0) continue;
       ++tried;
+      SCOPED_TRACE(file + " " + std::array{"emptied", "cut short", "noise"}[way]);
       CopyFolder(pristine.path(), data.path());
       data.Put(file, Damaged(pristine.Get(file), way));
       Start(data.path());
-      EXPECT_TRUE(ReachHome()) << file << " " << std::array{"emptied", "cut short", "noise"}[way]
-                               << ":\n"
-                               << output;
+      EXPECT_TRUE(ReachHome()) << output;
       Stop();
     }
   }
