@@ -212,7 +212,8 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
     for (int way = 0; way < 3; ++way) {
       if (!full && random() % 20 != 0) continue;
       ++tried;
-      SCOPED_TRACE(file + " " + std::array{"emptied", "cut short", "noise"}[way]);
+      constexpr std::array kWays{"emptied", "cut short", "noise"};
+      SCOPED_TRACE(file + " " + kWays[way]);
       CopyFolder(pristine.path(), data.path());
       data.Put(file, Damaged(pristine.Get(file), way));
       Start(data.path());
