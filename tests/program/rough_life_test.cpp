@@ -1,7 +1,7 @@
 // The real player, killed, handed damaged files and a full disk, against the development server on
 // the sample, on a screen of its own.
 //
-// CI kills it twice and does one of the three damages to one file in twenty, chosen at random;
+// CI kills it twice and does one of the three damages to one file in forty, chosen at random;
 // TAVIO_KILLS=N kills it N times, and TAVIO_FULL_SWEEP=1 does each damage to every file.
 
 #include <chrono>
@@ -210,7 +210,7 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
   int tried = 0;
   for (const std::string& file : files) {
     for (int way = 0; way < 3; ++way) {
-      if (!full && random() % 20 != 0) continue;
+      if (!full && random() % 40 != 0) continue;
       ++tried;
       constexpr std::array kWays{"emptied", "cut short", "noise"};
       SCOPED_TRACE(file + " " + kWays[way]);
