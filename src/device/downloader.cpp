@@ -5,14 +5,15 @@
 namespace VostDigital {
 
 std::shared_ptr<const HttpTransfer> Downloader::Start(const std::string& url,
-                                                      const std::string& destination) {
+                                                      const std::string& destination,
+                                                      std::uint64_t expectedSize) {
   std::erase_if(byDestination_, [](const auto& entry) { return entry.second.expired(); });
   auto& known = byDestination_[destination];
   if (auto running = known.lock(); running && !running->isDone() && running->request().url == url) {
     return running;
   }
 
-  HttpRequest request{.url = url, .saveTo = destination};
+  HttpRequest request{.url = url, .saveTo = destination, .expectedSize = expectedSize};
   auto& files = Service<Files>();
   Status cleared;
   if (destination.empty()) cleared = {"The download has no destination."};

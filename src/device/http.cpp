@@ -77,6 +77,10 @@ bool HttpTransfer::Receive(std::string_view bytes) {
 }
 
 void HttpTransfer::Finish(const std::string& error) {
+  const std::uint64_t expected = request_.expectedSize;
+  if (file_ && stored_ && error.empty() && expected != 0 && received_ != expected) {
+    stored_ = {fmt::format("{} bytes came in place of {}.", received_, expected)};
+  }
   if (file_ && stored_ && error.empty()) stored_ = file_->Commit();
   file_.reset();
   if (!stored_ || !error.empty()) response_ = {.error = stored_ ? error : stored_.error};

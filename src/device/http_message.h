@@ -35,6 +35,9 @@ struct HttpRequest {
   // When set, a successful answer is streamed to this path of Files and not kept in memory. The
   // file appears only when it is whole.
   std::string saveTo;
+  // The bytes that a saved answer must have, when it is known: a page of a captive network or of
+  // an error, sent with status 200, is not taken for the file.
+  std::uint64_t expectedSize = 0;
 
   // Blind to the case of the name.
   std::optional<std::string> header(std::string_view name) const;

@@ -71,9 +71,11 @@ RoutineHandle FileEndpoints::DownloadFileDataFromServer(Component& owner, Text f
 RoutineHandle FileEndpoints::DownloadFileFromServerInBackground(Component& owner, Text fileHash,
                                                                 Text filePath,
                                                                 FractionCallback progress,
-                                                                ErrorCallback done) {
-  return owner.StartRoutine(DownloadInBackgroundCoroutine(
-      &owner, GetPlayerGetDownloadURL(fileHash), filePath, std::move(progress), std::move(done)));
+                                                                ErrorCallback done,
+                                                                std::uint64_t expectedSize) {
+  return owner.StartRoutine(DownloadInBackgroundCoroutine(&owner, GetPlayerGetDownloadURL(fileHash),
+                                                          filePath, expectedSize,
+                                                          std::move(progress), std::move(done)));
 }
 
 RoutineHandle FileEndpoints::UploadFile(Component& owner, Text appId, Text username, Text filedata,
@@ -130,11 +132,12 @@ Routine FileEndpoints::DownloadFileCoroutine(Component* owner, Transfer transfer
 
 Routine FileEndpoints::DownloadInBackgroundCoroutine(Component* owner, std::string url,
                                                      std::string filePath,
+                                                     std::uint64_t expectedSize,
                                                      FractionCallback progress,
                                                      ErrorCallback done) {
   Files& files = Service<Files>();
   const std::string fullPath = IOUtils::CombinePaths({files.folders().data, filePath});
-  const auto download = Service<Downloader>().Start(url, fullPath);
+  const auto download = Service<Downloader>().Start(url, fullPath, expectedSize);
   const auto report = [progress, download] {
     if (progress) progress(download->progress());
   };

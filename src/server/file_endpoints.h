@@ -28,11 +28,13 @@ class FileEndpoints : public RequestFrame {
   static RoutineHandle DownloadFileDataFromServer(Component& owner, Text fileHash,
                                                   TransferCallback progress, DownloadCallback done);
 
-  // Straight to `filePath`, which starts at the data folder. The file appears only when whole. A
-  // second download of it joins the first, and both are told. Nothing is logged.
+  // Straight to `filePath`, which starts at the data folder. The file appears only when whole, and
+  // of `expectedSize` bytes unless that is 0. A second download of it joins the first, and both
+  // are told. Nothing is logged.
   static RoutineHandle DownloadFileFromServerInBackground(Component& owner, Text fileHash,
                                                           Text filePath, FractionCallback progress,
-                                                          ErrorCallback done);
+                                                          ErrorCallback done,
+                                                          std::uint64_t expectedSize = 0);
 
   static RoutineHandle UploadFile(Component& owner, Text appId, Text username, Text filedata,
                                   Text filename, Text filetype, ErrorCallback done);
@@ -48,8 +50,8 @@ class FileEndpoints : public RequestFrame {
   static Routine DownloadFileCoroutine(Component* owner, Transfer transfer,
                                        TransferCallback progress, DownloadCallback done);
   static Routine DownloadInBackgroundCoroutine(Component* owner, std::string url,
-                                               std::string filePath, FractionCallback progress,
-                                               ErrorCallback done);
+                                               std::string filePath, std::uint64_t expectedSize,
+                                               FractionCallback progress, ErrorCallback done);
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -241,8 +241,10 @@ TEST_F(HttpTest, AFailedDownloadSaysWhyAndLeavesNothing) {
     std::string route, destination;
     int failingFileOperation;
     std::string error;
+    // A page of another server, sent with 200, is not the file.
+    std::uint64_t expectedSize = 0;
   };
-  for (const auto& [route, destination, failing, error] : std::vector<Case>{
+  for (const auto& [route, destination, failing, error, size] : std::vector<Case>{
            {"/status/404", "file", 0, "404"},
            {"/status/300", "file", 0, "300"},
            {"/cut", "file", 0, "remaining"},
@@ -250,10 +252,11 @@ TEST_F(HttpTest, AFailedDownloadSaysWhyAndLeavesNothing) {
            {"/echo", "file", 1, "Input/output"},
            {"/echo", "file", 2, "Input/output"},
            {"/echo", "file", 3, "Input/output"},
+           {"/echo", "file", 0, "bytes came in place of 4", 4},
        }) {
     SCOPED_TRACE(route + ' ' + std::to_string(failing));
     files().FailOnce(failing);
-    const auto download = Service<Downloader>().Start(server.Url(route), destination);
+    const auto download = Service<Downloader>().Start(server.Url(route), destination, size);
     Step();
     EXPECT_TRUE(download->isDone());
     EXPECT_THAT(download->response().error, HasSubstr(error));

@@ -40,7 +40,7 @@ Routine FileSetDownload::Transfer(std::size_t index) {
   }
   co_await RuntimeServerManager::DownloadFileFromServerInBackground(
       app_, file.value, path, [this, index](float fraction) { SetProgress(index, fraction); },
-      [this, index](const std::string& error) { Finish(index, error); });
+      [this, index](const std::string& error) { Finish(index, error); }, file.size);
 }
 
 void FileSetDownload::SetProgress(std::size_t index, float fraction) {
