@@ -115,8 +115,10 @@ TEST_F(HostileServerTest, NamesThatLeaveTheirFolderStayInsideIt) {
     const Json first = object.value("pageContents", Json::array({{}})).at(0);
     return first.value("contentType", "") == "image/png";
   });
+  // The sample keeps its files under the hash and the file's extension.
   const std::string bytes =
-      server.Get("files/" + picture["pageContents"][0]["value"].get<std::string>());
+      server.Get("files/" + picture["pageContents"][0]["value"].get<std::string>() + ".png");
+  ASSERT_FALSE(bytes.empty());
   for (const std::string& hash : hashes) {
     Json copy = picture;
     copy["pageContents"][0]["value"] = hash;
