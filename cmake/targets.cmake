@@ -51,7 +51,7 @@ function(tavio_tests name)
   tavio_find_sources(sources)
 
   set(target ${name}_tests)
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main.cpp)
   target_link_libraries(${target} PRIVATE tavio_test_support ${arg_USES})
   target_precompile_headers(${target} PRIVATE ${TAVIO_STANDARD_HEADERS} <gmock/gmock.h>)
   set(properties)
