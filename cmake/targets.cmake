@@ -52,7 +52,7 @@ function(tavio_tests name)
 
   set(target ${name}_tests)
   add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main.cpp)
-  target_link_libraries(${target} PRIVATE tavio_test_support ${arg_USES})
+  target_link_libraries(${target} PRIVATE tavio_test_support Qt6::Widgets ${arg_USES})
   target_precompile_headers(${target} PRIVATE ${TAVIO_STANDARD_HEADERS} <gmock/gmock.h>)
   set(properties)
   if(arg_ENVIRONMENT)
