@@ -1,5 +1,8 @@
 // Template pages: opening them, and scrolling their lists.
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -8,6 +11,7 @@
 #include "app/controller_test.h"
 #include "bench/bench_sizes.h"
 #include "engine/core/frame_loop.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/stage.h"
 #include "pages/lists/template_object_list_behaviour.h"
 
@@ -26,6 +30,24 @@ std::string BoundText(int templateObject) {
   return QString(kBoundText).arg(templateObject).toStdString();
 }
 
+// A picture whose file the page gives, through binding 2.
+constexpr const char* kBoundPicture =
+    "Image: {}\n"
+    "TemplateObject: {id: %1, propertyCollection: [{id: 2, propertySource: self@Image, "
+    "propertyName: sprite, propertyType: CorvaEngine.Sprite}]}";
+
+// A PNG file of that size, not all of one colour, so that it takes its time to decode.
+std::string PictureFile(int side) {
+  Texture texture(side, side);
+  for (int y = 0; y < side; ++y) {
+    int x = 0;
+    for (Color32& texel : texture.Row(y)) {
+      texel = {static_cast<std::uint8_t>(x++ * 7), static_cast<std::uint8_t>(y * 3), 90, 255};
+    }
+  }
+  return texture.EncodeToPNG();
+}
+
 // The real controller between empty scenes, with two downloaded pages of one template.
 class PagesBed final : public ControllerTest {
  public:
@@ -35,6 +57,8 @@ class PagesBed final : public ControllerTest {
   }
 
   void TestBody() override {}
+  using ControllerTest::finished;
+  using ControllerTest::waitsForBackground;
   using ControllerTest::Find;
   using ControllerTest::Settle;
   using ControllerTest::Step;
@@ -89,6 +113,55 @@ class PagesBed final : public ControllerTest {
                          fmt::join(Split(BoundText(3)), "\n              ")));
   }
 
+  // Page 1 has `count` pictures of `side` pixels square, in downloaded files; page 2 has none.
+  void UsePictures(int count, int side) {
+    std::string yaml;
+    const std::string bytes = PictureFile(side);
+    PageData& page = *pages.collection.front();
+    for (int i = 1; i <= count; ++i) {
+      const std::string hash = fmt::format("picture{}", i);
+      dataFolder().Put(AppState::GetFileServerPersistentDataPath(hash, ""), bytes);
+      yaml += fmt::format("- name: P{}\n  rect: {{size: 40, position: [{}, 0]}}\n  {}\n", i,
+                          i * 40, fmt::join(Split(QString(kBoundPicture).arg(i).toStdString()), "\n  "));
+      page.pageObjects.push_back(ObjectOf(i, {FileContent(2, hash)}));
+    }
+    UsePages(yaml);
+  }
+
+  // The page's pictures that are shown.
+  static int PicturesShown() {
+    int shown = 0;
+    for (SceneObject* root : Service<SceneManager>().roots()) {
+      for (SceneObject* object : root->Subtree()) {
+        const auto* image = object->GetComponent<Image>();
+        shown += image && image->sprite();
+      }
+    }
+    return shown;
+  }
+
+  // In seconds: the longest frame, and the processor time of the main thread in it.
+  struct Longest {
+    double wall = 0, processor = 0;
+  };
+
+  // Runs frames as the real clock goes, each after the work of other threads has come in, until
+  // `done` holds.
+  Longest RunUntil(const std::function<bool()>& done) {
+    Longest longest;
+    for (const QDeadlineTimer limit(60'000); !done();) {
+      if (limit.hasExpired()) throw std::runtime_error("What the benchmark waits for did not happen.");
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 4);
+      const double processor = ThreadTime();
+      QElapsedTimer frame;
+      frame.start();
+      Step();
+      const double wall = static_cast<double>(frame.nsecsElapsed()) / 1e9;
+      if (wall > longest.wall) longest = {wall, ThreadTime() - processor};
+    }
+    return longest;
+  }
+
   // The frames from the request to the end of the opening.
   std::int64_t Open(std::uint64_t node) {
     const std::size_t before = finished.size();
@@ -99,6 +172,12 @@ class PagesBed final : public ControllerTest {
   }
 
  private:
+  static double ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  }
+
   static std::vector<std::string> Split(const std::string& lines) {
     std::vector<std::string> result;
     for (const auto line : std::views::split(lines, '\n')) result.emplace_back(line.begin(), line.end());
@@ -121,6 +200,65 @@ void OpenPage(benchmark::State& state, int bindings) {
 }
 BENCHMARK_CAPTURE(OpenPage, few, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPage, many, Sized(1000, 50))->Unit(benchmark::kMillisecond);
+
+// The longest frame from the request until all ten pictures of 4 megapixels are shown. The pictures
+// are decoded beside the frame loop, and come to the page in a frame of its own.
+void OpenPictures(benchmark::State& state, int count) {
+  PagesBed bed;
+  bed.waitsForBackground = false;
+  bed.UsePictures(count, Sized(2048, 256));
+  PagesBed::Longest longest;
+  std::uint64_t node = 2;
+  for (auto _ : state) {
+    node = 3 - node;
+    const std::size_t before = bed.finished.size();
+    if (!AppController::Current().LoadPageByNode(node, {})) {
+      return state.SkipWithError("The page would not open.");
+    }
+    const int wanted = node == 1 ? count : 0;
+    const PagesBed::Longest frame = bed.RunUntil(
+        [&] { return bed.finished.size() > before && PagesBed::PicturesShown() == wanted; });
+    if (frame.wall > longest.wall) longest = frame;
+  }
+  state.counters["longest_frame"] = longest.wall;
+  state.counters["its_processor_time"] = longest.processor;
+}
+BENCHMARK_CAPTURE(OpenPictures, ten, 10)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPictures, none, 0)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// Resident bytes of the process now.
+double Resident() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Page 1 has pictures and page 2 text: they are opened in turn, each until all it shows is there.
+void ManyOpens(benchmark::State& state) {
+  PagesBed bed;
+  bed.UsePictures(4, 512);
+  const int opens = Sized(1000, 40), early = opens / 10;
+  double residentEarly = 0, residentLate = 0;
+  for (auto _ : state) {
+    for (int i = 1; i <= opens; ++i) {
+      const std::uint64_t node = i % 2 + 1;
+      const std::size_t before = bed.finished.size();
+      AppController::Current().LoadPageByNode(node, {});
+      bed.RunUntil([&] {
+        return bed.finished.size() > before && PagesBed::PicturesShown() == (node == 1 ? 4 : 0);
+      });
+      bed.Settle();
+      if (i == early) residentEarly = Resident();
+    }
+    residentLate = Resident();
+  }
+  state.counters["resident_early"] = residentEarly;
+  state.counters["resident_late"] = residentLate;
+}
+BENCHMARK(ManyOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Until the window has drawn what the page shows.
 void Draw() { benchmark::DoNotOptimize(Service<Stage>().window().grabWindow()); }

@@ -13,8 +13,12 @@ import json
 import os
 import pathlib
 import re
+import shutil
+import statistics
 import subprocess
 import sys
+import tempfile
+import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 PAGE_BYTES = 2400
@@ -46,6 +50,27 @@ ROWS = [
         "pages/OpenTextRows", "pages/BareTextItems", most=5),
     Row("One scroll step of a recycled list: 10,000 groups vs 100", "pages/ScrollStep/large",
         "pages/ScrollStep/small", most=1.5),
+    Row("Longest frame while a page with ten 4-megapixel pictures opens, vs the same page "
+        "without them", ("pages/OpenPictures/ten", "longest_frame"),
+        ("pages/OpenPictures/none", "longest_frame")),
+    Row("The main thread's processor time in that frame: decoding stalls no frame",
+        ("pages/OpenPictures/ten", "its_processor_time"), most=1 / 60, unit="time"),
+    Row("1,000 page opens, media pages among them: resident memory, vs after the first 100",
+        ("pages/ManyOpens", "resident_late"), ("pages/ManyOpens", "resident_early"), most=1.03,
+        unit="bytes"),
+    Row("At rest on a shown page for 3 s: frames run", ("rest/AtRest", "frames_run"), most=0,
+        least=0, unit="count"),
+    Row("The same: frames drawn", ("rest/AtRest", "frames_drawn"), most=0, least=0,
+        unit="count"),
+    Row("The same: share of one core", ("rest/AtRest", "core_fraction"), most=0.01,
+        unit="fraction"),
+    Row("Start to the window shown: the player, vs an empty Qt Quick window",
+        "start/player", "start/window", most=1.5, field="real_time"),
+    Row("Resident memory on the sample's home page, vs the empty window",
+        ("start/player", "resident"), ("start/window", "resident"), most=1.5, unit="bytes"),
+    Row("The player at rest on its home page: share of one core", ("start/player",
+                                                                    "core_fraction"),
+        most=0.01, unit="fraction"),
     Row("One brush stamp, upload aside: 2048x2048 vs 256x256", "drawing/BrushStamp/large",
         "drawing/BrushStamp/small", most=2),
     Row("Blur of 1024x1024, processor time: radius 20 vs 2", "drawing/Blur/wide",
@@ -60,10 +85,85 @@ ROWS = [
 ]
 
 # Each program, with the options it needs beyond the common ones.
-PROGRAMS = {"content": [], "pages": [], "drawing": [], "records": [],
-            "downloads": ["--benchmark_repetitions=1"]}
+# The player and the empty window, started as a learner would, in results of the same form.
+STARTS = 5
+
+
+def resident(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) * 1024
+    return 0
+
+
+def processor_time(pid):
+    with open(f"/proc/{pid}/stat", encoding="ascii") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def measure_start(command, environment, ready, rest):
+    """Seconds from the start to a shown window, the resident bytes once `ready` has been written,
+    and the share of a core over `rest` seconds after that."""
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
+                       env=environment, stdout=subprocess.DEVNULL, check=True, timeout=60)
+        shown = time.monotonic() - started
+        if ready:
+            for line in process.stdout:
+                if ready in line:
+                    break
+        # The pictures of the page, and whatever follows its opening.
+        time.sleep(2)
+        memory = resident(process.pid)
+        before = processor_time(process.pid)
+        time.sleep(rest)
+        busy = (processor_time(process.pid) - before) / rest
+        return shown, memory, busy
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def run_starts(build, smoke, environment):
+    """The player on the sample's home page, and the empty window, each started several times."""
+    environment = dict(environment, QT_QPA_PLATFORM="xcb")
+    data = tempfile.mkdtemp(prefix="tavio-bench-")
+    environment["XDG_RUNTIME_DIR"] = data
+    os.chmod(data, 0o700)
+    server = subprocess.Popen([build / "bin" / "tavio-devserver", "--content",
+                               build / "sample" / "content"], stdout=subprocess.PIPE, text=True)
+    samples = {"player": [], "window": []}
+    try:
+        host = server.stdout.readline().strip()
+        for start in range(1 if smoke else STARTS):
+            folder = os.path.join(data, f"player-{start}")
+            samples["player"].append(measure_start(
+                [build / "bin" / "tavio-player", "--host", host, "--app", "demo", "--packed-dir",
+                 build / "sample" / "packed", "--data-dir", folder, "--skip-welcome",
+                 "--language", "en_US"], environment, "LoadPage:", 1 if smoke else 5))
+            samples["window"].append(measure_start([build / "bin" / "empty_window"], environment,
+                                                   None, 1))
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(data, ignore_errors=True)
+    results = {}
+    for name, runs in samples.items():
+        shown, memory, busy = (statistics.median(values) for values in zip(*runs))
+        results[f"start/{name}"] = {"real_time": shown, "time_unit": "s", "resident": memory,
+                                    "core_fraction": busy}
+    return results
+
+
+PROGRAMS = {"content": [], "pages": [], "rest": ["--benchmark_repetitions=1"], "drawing": [],
+            "records": [], "downloads": ["--benchmark_repetitions=1"]}
 # Those that draw, in a real window where there is a display.
-DRAWN = {"pages"}
+DRAWN = {"pages", "rest"}
 
 
 def make_pages(build, count):
@@ -124,6 +224,8 @@ def shown(number, unit):
         return f"{number / MIB:.1f} MiB"
     if unit == "count":
         return f"{number:.0f}"
+    if unit == "fraction":
+        return f"{number * 100:.2g}%"
     for limit, suffix, scale in ((1e-6, "ns", 1e9), (1e-3, "us", 1e6), (1, "ms", 1e3)):
         if number < limit:
             return f"{number * scale:.3g} {suffix}"
@@ -135,17 +237,21 @@ def table(results):
     for row in ROWS:
         figure = value(results, row.figure, row.field)
         base = value(results, row.baseline, row.field) if row.baseline else None
-        if row.baseline:
+        if row.most is None:
+            ratio = figure / base if figure is not None and base else None
+            target, checked = "reported", None
+        elif row.baseline:
             ratio = figure / base if figure is not None and base else None
             target = f"at most {row.most}x"
             checked = ratio
         else:
             ratio = None
             target = (f"exactly {shown(row.most, row.unit)}" if row.least == row.most
-                      else f"at most {shown(row.most, row.unit)}" if row.unit == "count"
-                      else f"under {shown(row.most + 1, row.unit)}")
+                      else f"under {shown(row.most + 1, row.unit)}" if row.unit == "bytes"
+                      else f"at most {shown(row.most, row.unit)}")
             checked = figure
-        met = ("not measured" if checked is None else
+        met = ("reported" if row.most is None and figure is not None else
+               "not measured" if checked is None else
                "met" if checked <= row.most and (row.least is None or checked >= row.least)
                else "missed")
         lines.append(f"| {row.work} | {shown(figure, row.unit)} | "
@@ -174,6 +280,11 @@ def main():
             found, broken = run_program(build, name, arguments.smoke, environment)
             results.update(found)
             failed += broken
+        if environment.get("DISPLAY"):
+            try:
+                results.update(run_starts(build, arguments.smoke, environment))
+            except (OSError, subprocess.SubprocessError) as error:
+                failed.append(f"the start of the player: {error}")
     finally:
         server.terminate()
         server.wait()
