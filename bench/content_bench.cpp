@@ -1,8 +1,7 @@
 // The pages file: reading it into the model, what the model holds, and the questions asked of it.
 
-#include <simdjson.h>
-
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include "bench/bench_sizes.h"
 #include "bench/heap_use.h"
@@ -78,7 +77,9 @@ BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
 
 void ReadPages(benchmark::State& state, int pageCount) {
   const DeviceBed bed;
-  const std::string path = pageCount == Sized(10000, 200) ? LargeFile() : FileOfFirst(pageCount, bed.dataFolder().path());
+  const std::string path = pageCount == Sized(10000, 200)
+                               ? LargeFile()
+                               : FileOfFirst(pageCount, bed.dataFolder().path());
   std::size_t held = 0;
   for (auto _ : state) {
     const std::size_t before = Bench::HeapInUse();

@@ -57,11 +57,11 @@ class PagesBed final : public ControllerTest {
   }
 
   void TestBody() override {}
-  using ControllerTest::finished;
-  using ControllerTest::waitsForBackground;
   using ControllerTest::Find;
+  using ControllerTest::finished;
   using ControllerTest::Settle;
   using ControllerTest::Step;
+  using ControllerTest::waitsForBackground;
 
   // Both pages have `count` objects, each with one bound text.
   void UseBindings(int count) {
@@ -121,8 +121,8 @@ class PagesBed final : public ControllerTest {
     for (int i = 1; i <= count; ++i) {
       const std::string hash = fmt::format("picture{}", i);
       dataFolder().Put(AppState::GetFileServerPersistentDataPath(hash, ""), bytes);
-      yaml += fmt::format("- name: P{}\n  rect: {{size: 40, position: [{}, 0]}}\n  {}\n", i,
-                          i * 40, fmt::join(Split(QString(kBoundPicture).arg(i).toStdString()), "\n  "));
+      yaml += fmt::format("- name: P{}\n  rect: {{size: 40, position: [{}, 0]}}\n  {}\n", i, i * 40,
+                          fmt::join(Split(QString(kBoundPicture).arg(i).toStdString()), "\n  "));
       page.pageObjects.push_back(ObjectOf(i, {FileContent(2, hash)}));
     }
     UsePages(yaml);
@@ -150,7 +150,8 @@ class PagesBed final : public ControllerTest {
   Longest RunUntil(const std::function<bool()>& done) {
     Longest longest;
     for (const QDeadlineTimer limit(60'000); !done();) {
-      if (limit.hasExpired()) throw std::runtime_error("What the benchmark waits for did not happen.");
+      if (limit.hasExpired())
+        throw std::runtime_error("What the benchmark waits for did not happen.");
       QCoreApplication::processEvents(QEventLoop::AllEvents, 4);
       const double processor = ThreadTime();
       QElapsedTimer frame;
@@ -180,7 +181,8 @@ class PagesBed final : public ControllerTest {
 
   static std::vector<std::string> Split(const std::string& lines) {
     std::vector<std::string> result;
-    for (const auto line : std::views::split(lines, '\n')) result.emplace_back(line.begin(), line.end());
+    for (const auto line : std::views::split(lines, '\n'))
+      result.emplace_back(line.begin(), line.end());
     return result;
   }
 };

@@ -1,9 +1,8 @@
 // What the learner's visits cost on disk.
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/bench_sizes.h"
 #include "foundation/io_utils.h"

@@ -1,12 +1,11 @@
 // A shown scene at rest, on the real clock and the player's own frame driver.
 
-#include <sys/resource.h>
-
 #include <QEventLoop>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "bench/bench_sizes.h"
 #include "engine/core/frame_driver.h"

@@ -15,9 +15,9 @@
 
 namespace VostDigital {
 
-// Runs work beside the frame loop, on a pool of threads, so that a long decode stalls no frame. Each
-// result is handed back on the main thread, early in a frame that the end of its work brings. The
-// runtime's end waits for the work under way, whose results are then dropped.
+// Runs work beside the frame loop, on a pool of threads, so that a long decode stalls no frame.
+// Each result is handed back on the main thread, early in a frame that the end of its work brings.
+// The runtime's end waits for the work under way, whose results are then dropped.
 class BackgroundWork {
  public:
   BackgroundWork();
@@ -49,8 +49,8 @@ class BackgroundWork {
 
 // const T result = co_await InBackground<T>(work);
 //
-// The result of `work`, or its exception rethrown, in a frame on the main thread. `work` gets all it
-// reads by value: the routine may end before it does.
+// The result of `work`, or its exception rethrown, in a frame on the main thread. `work` gets all
+// it reads by value: the routine may end before it does.
 template <class T>
 Task<T> InBackground(std::function<T()> work) {
   struct Outcome {
