@@ -1,12 +1,15 @@
 #include "server/media_endpoints.h"
 
 #include "device/audio_decoder.h"
+#include "engine/core/background_work.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
+// A large picture takes longer to decode than a frame lasts.
 Task<std::shared_ptr<Texture>> DecodeTexture(std::string_view bytes) {
-  auto texture = Texture::Decode(bytes);
+  auto texture = co_await InBackground<std::shared_ptr<Texture>>(
+      [bytes = std::string(bytes)] { return Texture::Decode(bytes); });
   if (!texture) throw std::runtime_error("The file is not a picture.");
   co_return texture;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/background_work.h"
 #include "engine/core/event.h"
 #include "engine/core/frame_loop.h"
 #include "engine/scene/scene_library.h"
@@ -27,6 +28,7 @@ void EngineTest::RestartRuntime() {
 void EngineTest::Step(double seconds) {
   clock_->Advance(TimeSpan::FromSeconds(seconds));
   BeforeFrame();
+  if (waitsForBackground) Service<BackgroundWork>().WaitUntilEnded();
   Service<FrameLoop>().RunFrame();
 }
 
@@ -36,7 +38,7 @@ void EngineTest::Advance(double seconds) {
 
 void EngineTest::Settle() {
   const bool rests = AdvanceUntil([this] {
-    const auto due = Service<FrameLoop>().nextFrameDue();
+    const auto due = NextFrameDue();
     return !due || *due > clock_->Uptime();
   });
   EXPECT_TRUE(rests) << "The frames never come to rest.";
@@ -48,10 +50,16 @@ bool EngineTest::AdvanceUntil(const std::function<bool()>& done, double limit) {
     const TimeSpan now = clock_->Uptime();
     if (now >= end) return false;
     BeforeFrame();
-    const TimeSpan due = Service<FrameLoop>().nextFrameDue().value_or(end);
+    const TimeSpan due = NextFrameDue().value_or(end);
     Step((std::min(std::max(due, now + TimeSpan::FromSeconds(kFrame)), end) - now).totalSeconds());
   }
   return true;
+}
+
+std::optional<TimeSpan> EngineTest::NextFrameDue() const {
+  // The end of work beside the frame loop brings a frame, and in stepped time it ends at once.
+  if (Service<BackgroundWork>().pendingCount() > 0) return clock_->Uptime();
+  return Service<FrameLoop>().nextFrameDue();
 }
 
 void EngineTest::LoadScene(const std::string& yaml) {

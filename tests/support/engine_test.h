@@ -91,8 +91,13 @@ class EngineTest : public testing::Test {
 
   // Called before every frame: the place to let real devices catch up with stepped time.
   virtual void BeforeFrame() {}
+  // Each frame waits until the work beside the frame loop has ended. Turn it off to see frames run
+  // while it goes on.
+  bool waitsForBackground = true;
 
  private:
+  std::optional<TimeSpan> NextFrameDue() const;
+
   enum class PointerAction { Press, Move, Release };
   void SendPointer(PointerAction action, Vector2 point, By by);
 
