@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "devserver/dev_server.h"
 
 namespace {
 
 struct Options {
-  std::string_view content;
+  std::string_view content, signInPage;
   std::uint16_t port = 0;
 };
 
@@ -24,6 +25,8 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
     const std::string_view name = arguments[0], value = arguments[1];
     if (name == "--content") {
       options.content = value;
+    } else if (name == "--sign-in-page") {
+      options.signInPage = value;
     } else if (name == "--port") {
       const char* end = value.data() + value.size();
       const auto result = std::from_chars(value.data(), end, options.port);
@@ -41,7 +44,8 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
 int main(int argc, char** argv) {
   const auto options = ReadOptions(std::span(argv, argc).subspan(1));
   if (!options) {
-    fmt::print(stderr, "usage: tavio-devserver --content DIR [--port N]\n");
+    fmt::print(stderr,
+               "usage: tavio-devserver --content DIR [--port N] [--sign-in-page ADDRESS]\n");
     return 2;
   }
 
@@ -55,6 +59,11 @@ int main(int argc, char** argv) {
   try {
     VostDigital::Dev::DevServer server(options->port);
     server.LoadFolder(options->content);
+    if (!options->signInPage.empty()) {
+      auto app = nlohmann::json::parse(server.Get("appData.json"));
+      app["externalLoginUrl"] = options->signInPage;
+      server.Put("appData.json", app.dump());
+    }
     fmt::print("{}\n", server.address());
     std::fflush(stdout);
     int ending = 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Opens the player on the sample app, with a development server that lasts as long as its window.
-# Arguments go to the player. TAVIO_BUILD names another build folder than the release one.
+# Arguments go to the player, except a first --outside-sign-in, which has the learner sign in
+# through the server's stand-in page of an identity provider. TAVIO_BUILD names another build
+# folder than the release one.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${TAVIO_BUILD:-build/release}
@@ -21,7 +23,13 @@ stop_programs() {
 }
 trap stop_programs EXIT
 
-coproc server { exec "$build/bin/tavio-devserver" --content "$build/sample/content"; }
+server_options=()
+if [[ ${1:-} == --outside-sign-in ]]; then
+  server_options=(--sign-in-page /dev/sign-in)
+  shift
+fi
+
+coproc server { exec "$build/bin/tavio-devserver" --content "$build/sample/content" "${server_options[@]}"; }
 read -r host <&"${server[0]}"
 
 cat <<TEXT

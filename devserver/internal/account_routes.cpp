@@ -112,10 +112,11 @@ Reply OutsidePage(Call& call) {
     if (Lower(name).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-._") != name.npos) {
       continue;
     }
+    // The first has the keyboard, so that Enter alone signs in.
     page += fmt::format(
         "<p><a href='vuvarazo://?token={0}{1}&amp;refresh_token=refresh-{1}"
-        "&amp;expire_date*=4102444800'>{1}</a>",
-        kOutsideToken, name);
+        "&amp;expire_date*=4102444800'{2}>{1}</a>",
+        kOutsideToken, name, page.ends_with("</h1>") ? " autofocus" : "");
   }
   return {200, page, "text/html; charset=UTF-8"};
 }

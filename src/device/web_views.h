@@ -35,6 +35,8 @@ class NativeWebView : public Object {
   Event<const std::string&> loadFailed;
   // The page asks to close the view. Without an answer of yes it stays.
   std::function<bool()> mayClose;
+  // The page went to an address of a scheme that was added: the view stays where it was.
+  Event<const std::string&> schemeNavigated;
 
   virtual void Configure(const WebViewSettings& settings) = 0;
   // In world coordinates: pixels from the screen's bottom-left corner.
@@ -46,6 +48,9 @@ class NativeWebView : public Object {
   virtual bool CanGoBack() const = 0;
   virtual void GoBack() = 0;
   virtual void ClearCache() = 0;
+  // Lower case, without the colon.
+  virtual void AddUrlScheme(const std::string& scheme) = 0;
+  virtual void RemoveUrlScheme(const std::string& scheme) = 0;
 };
 
 class WebViews {

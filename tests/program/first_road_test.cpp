@@ -21,8 +21,12 @@ class FirstRoadTest : public testing::Test {
     environment.insert("DISPLAY", ":" + FirstLine(screen));
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", data.path().c_str());
+  }
 
-    server.start(TAVIO_DEVSERVER, {"--content", TAVIO_SAMPLE "/content"});
+  // Returns once the first screen is up, with the pointer over it.
+  void Start(const QStringList& serverOptions = {}) {
+    server.start(TAVIO_DEVSERVER,
+                 QStringList{"--content", TAVIO_SAMPLE "/content"} + serverOptions);
     const QString host = FirstLine(server);
 
     player.setProcessEnvironment(environment);
@@ -30,6 +34,19 @@ class FirstRoadTest : public testing::Test {
     player.start(TAVIO_PLAYER,
                  {"--host", host, "--app", "demo", "--packed-dir", TAVIO_SAMPLE "/packed",
                   "--data-dir", data.path().c_str(), "--size", "412x892"});
+    EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: Welcome"), HasSubstr("OnSceneLoaded: Welcome"));
+    const std::string window =
+        Xdo({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
+    EXPECT_THAT(window, Not(HasSubstr("\n")));
+    // The pointer over the window gives it the keys.
+    Xdo({"mousemove", "--window", window.c_str(), "200", "100", "sleep", "1"});
+  }
+
+  void ExpectCleanEnd() {
+    player.terminate();
+    ASSERT_TRUE(player.waitForFinished(60'000));
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player.exitCode(), 0);
   }
 
   ~FirstRoadTest() override {
@@ -63,12 +80,8 @@ class FirstRoadTest : public testing::Test {
 };
 
 TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {
-  ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: Welcome"), HasSubstr("OnSceneLoaded: Welcome"));
-  const std::string window =
-      Xdo({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
-  ASSERT_THAT(window, Not(HasSubstr("\n")));
-  // The pointer over the window gives it the keys; the key field has the focus.
-  Xdo({"mousemove", "--window", window.c_str(), "200", "100", "sleep", "1"});
+  Start();
+  // The key field has the focus.
   Xdo({"type", "--delay", "50", "ana"});
   Xdo({"key", "Return"});
   ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: SelectLanguage"),
@@ -80,11 +93,27 @@ TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {
       ReadUntil(player, "OnSceneLoaded: templates/home"),
       AllOf(HasSubstr("Current Language Code: pt_BR"), HasSubstr("OnSceneLoaded: DataLoader"),
             HasSubstr("LoadPage: "), HasSubstr("OnSceneLoaded: templates/home")));
+  ExpectCleanEnd();
+}
 
-  player.terminate();
-  ASSERT_TRUE(player.waitForFinished(60'000));
-  EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(player.exitCode(), 0);
+// The server's stand-in for an identity provider lists its learners, the first with the keyboard's
+// focus, in the real browser.
+TEST_F(FirstRoadTest, ANewLearnerSignsInThroughTheProvidersPage) {
+  Start({"--sign-in-page", "/dev/sign-in"});
+  std::string output;
+  // Enter does nothing until the page is there.
+  for (int attempt = 0;
+       attempt < 30 && output.find("The outside sign-in returned") == std::string::npos;
+       ++attempt) {
+    Xdo({"key", "Return", "sleep", "1"});
+    output += ReadFor(player, 1'000);
+  }
+  output += ReadUntil(player, "OnSceneLoaded: SelectLanguage");
+  EXPECT_THAT(
+      output,
+      AllOf(HasSubstr("The outside sign-in returned, valid until 4102444800."),
+            HasSubstr("The outside sign-in was accepted for ana"), HasSubstr("Login response: 200"),
+            HasSubstr("OnSceneLoaded: SelectLanguage"), Not(HasSubstr("refresh-ana"))));
 }
 
 }  // namespace

@@ -18,4 +18,15 @@ inline std::string ReadUntil(QProcess& process, const char* piece) {
   return output.toStdString();
 }
 
+// All that `process` writes within that many milliseconds.
+inline std::string ReadFor(QProcess& process, int milliseconds) {
+  const QDeadlineTimer deadline(milliseconds);
+  QByteArray output;
+  while (!deadline.hasExpired() &&
+         process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    output += process.readAll();
+  }
+  return output.toStdString();
+}
+
 }  // namespace VostDigital

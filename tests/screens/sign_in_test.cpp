@@ -287,5 +287,50 @@ TEST_F(TeamSignInTest, OfflineOnlyTheLastMemberGetsIn) {
   TakeErrors();
 }
 
+TEST_F(TeamSignInTest, TwoMembersTakeTurnsWithoutSeeingOrLosingEachOthersWork) {
+  const auto preferencesOf = [](const std::string& member) {
+    const auto read = files().Read(AppState::GetPlayersPersistentDataPath(kAppId, member) +
+                                   "/playerPreferences.json");
+    return read ? *read : "";
+  };
+  // After a sign-out the team's key signs in by itself and the members are shown again.
+  const auto signOutAndChoose = [this](const std::string& member) {
+    Await(app().CallPlayerLogout());
+    ASSERT_TRUE(Reaches("Welcome"));
+    Step();
+    AwaitAnswer();
+    Click(member);
+    AwaitAnswer();
+  };
+  TryKey("class-a");
+  Click("Ana Lima");
+  ExpectSignedIn("ana");
+  TavioPlayerPrefs::SetString("anas", "1");
+
+  signOutAndChoose("Bruno Reis");
+  ExpectSignedIn("bruno");
+  EXPECT_FALSE(TavioPlayerPrefs::HasKey("anas"));
+  EXPECT_THAT(server.Get("players/ana/preferences.json"), HasSubstr("anas"));
+
+  // Offline, Bruno's work waits on the device, and only he can come back to it.
+  server.setOnline(false);
+  TavioPlayerPrefs::SetString("brunos", "1");
+  signOutAndChoose("Ana Lima");
+  EXPECT_EQ(Notice(), "app.signin.error.network");
+  EXPECT_EQ(sceneName(), "Welcome");
+  EXPECT_THAT(preferencesOf("bruno"), HasSubstr("brunos"));
+  EXPECT_THAT(preferencesOf("ana"), Not(HasSubstr("brunos")));
+  TryKey("class-a");
+  Click("Bruno Reis");
+  ExpectSignedIn("bruno");
+
+  server.setOnline(true);
+  signOutAndChoose("Ana Lima");
+  ExpectSignedIn("ana");
+  EXPECT_THAT(server.Get("players/bruno/preferences.json"), HasSubstr("brunos"));
+  EXPECT_THAT(server.Get("players/ana/preferences.json"), Not(HasSubstr("brunos")));
+  TakeErrors();
+}
+
 }  // namespace
 }  // namespace VostDigital::TavioStudio

@@ -26,6 +26,9 @@ class WelcomeTest : public ScreensTest {
     Relaunch();
   }
 
+  // The app's outside sign-in page; none by default.
+  std::string outsidePage;
+
   static WelcomeSceneManager& welcome() { return Find<WelcomeSceneManager>("Welcome"); }
 
   // `scene` stands in for "Welcome".
@@ -35,6 +38,7 @@ class WelcomeTest : public ScreensTest {
     RuntimeServerManager::SetCachedLoginResponse(nullptr);
     Await(app().InitApp());
     app().appData->loginSessionDays = 3;
+    app().appData->externalLoginUrl = outsidePage;
     TakeErrors();
     Open(scene);
   }

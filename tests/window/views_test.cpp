@@ -1,3 +1,7 @@
+#include <map>
+#include <string>
+#include <vector>
+
 #include "device/internal/desktop_pdf.h"
 #include "device/internal/desktop_shell.h"
 #include "device/internal/desktop_web_views.h"
@@ -137,6 +141,23 @@ TEST_F(WebViewTest, ShowsALocalPageAndGoesBackInItsHistory) {
   ASSERT_TRUE(RunUntil([this] { return view->CanGoBack(); }));
   view->GoBack();
   EXPECT_TRUE(Shows(0, 255, 0));
+}
+
+TEST_F(WebViewTest, AnAddressOfAnAddedSchemeComesBackWithItsArgumentsInPlaceOfAPage) {
+  data.Put("provider.html",
+           "<html><body style='margin:0;background:#00ff00'><script>setTimeout(() => "
+           "location.href = 'vuvarazo://?token=t%201&expire_date*=9', 300)</script></body></html>");
+  std::vector<std::map<std::string, std::string>> messages;
+  view->onMessageReceived.AddListener(
+      nullptr, [&](const LinkActivation& message) { messages.push_back(message.query); });
+  view->AddUrlScheme("vuvarazo");
+  view->Load(Page("provider.html"));
+  view->Show(false, 0);
+  ASSERT_TRUE(RunUntil([&] { return !messages.empty(); }));
+  EXPECT_THAT(messages, testing::ElementsAre(std::map<std::string, std::string>{
+                            {"expire_date*", "9"}, {"token", "t 1"}}));
+  EXPECT_TRUE(Shows(0, 255, 0));
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(WebViewTest, AMissingPageIsReportedAndTheViewGoesAway) {

@@ -30,13 +30,18 @@ WebEngineView {
   property bool spinner: false
   property string failure
   property string outsideLink
+  // Of the app's own schemes: the engine hands them to us only while it knows nothing of them.
+  property var schemes: []
+  property string schemeAddress
   property int fadeMilliseconds: 0
   signal failed()
   signal linkFollowedOutside()
   signal backPressed()
+  signal schemeNavigated()
 
   visible: false
   focus: true
+  settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
   Behavior on opacity {
     enabled: view.fadeMilliseconds > 0
     NumberAnimation { duration: view.fadeMilliseconds }
@@ -44,8 +49,15 @@ WebEngineView {
   onContextMenuRequested: (request) => { if (!contextMenuEnabled) request.accepted = true }
   onZoomFactorChanged: if (!zoomEnabled && zoomFactor !== 1) zoomFactor = 1
   onNavigationRequested: (request) => {
+    const address = request.url.toString()
+    if (schemes.indexOf(address.split(":")[0].toLowerCase()) >= 0) {
+      request.reject()
+      schemeAddress = address
+      schemeNavigated()
+      return
+    }
     if (linksOutside && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
-      request.action = WebEngineNavigationRequest.IgnoreRequest
+      request.reject()
       outsideLink = request.url
       linkFollowedOutside()
     }
@@ -87,6 +99,10 @@ class DesktopWebView final : public NativeWebView {
     });
     Relay("linkFollowedOutside()", [this] {
       Service<SystemShell>().OpenAddress(item_->property("outsideLink").toString().toStdString());
+    });
+    Relay("schemeNavigated()", [this] {
+      const std::string address = item_->property("schemeAddress").toString().toStdString();
+      Later([this, address] { schemeNavigated.Invoke(address); });
     });
     Relay("backPressed()", [this] { Later([this] { keyCodeReceived.Invoke(kBackKey); }); });
     Relay("windowCloseRequested()", [this] {
@@ -144,6 +160,18 @@ class DesktopWebView final : public NativeWebView {
     if (auto* profile = item_->property("profile").value<QObject*>()) {
       QMetaObject::invokeMethod(profile, "clearHttpCache");
     }
+  }
+
+  void AddUrlScheme(const std::string& scheme) override {
+    QStringList schemes = item_->property("schemes").toStringList();
+    schemes.append(QString::fromStdString(scheme));
+    item_->setProperty("schemes", schemes);
+  }
+
+  void RemoveUrlScheme(const std::string& scheme) override {
+    QStringList schemes = item_->property("schemes").toStringList();
+    schemes.removeAll(QString::fromStdString(scheme));
+    item_->setProperty("schemes", schemes);
   }
 
  private:

@@ -41,6 +41,7 @@ REFLECT(WelcomeSceneManager) {
   REFLECT_FIELD(recoverPanel);
   REFLECT_FIELD(hidedPanel);
   REFLECT_FIELD(environmentText);
+  REFLECT_FIELD(webViewBehaviour);
   REFLECT_FIELD(OnSignInBegin);
   REFLECT_FIELD(OnSignInSuccess);
   REFLECT_FIELD(OnErrorUnknown);
@@ -53,12 +54,19 @@ REFLECT(WelcomeSceneManager) {
   REFLECT_OPERATION(SignIn);
   REFLECT_OPERATION(DoSignIn);
   REFLECT_OPERATION(OnButtonHidden);
+  REFLECT_OPERATION(ExternalSignIn);
 }
 
 void WelcomeSceneManager::Start() {
   FadeIn();
   WirePanels();
-  if (AppController::instance() && RecallLastSignIn()) SignIn();
+  if (!AppController::instance()) return;
+  const bool automatic = RecallLastSignIn();
+  if (const auto& app = AppState::Current().appData; app && !app->externalLoginUrl.empty()) {
+    StartOutsideSignIn(automatic);
+  } else if (automatic) {
+    SignIn();
+  }
 }
 
 bool WelcomeSceneManager::RecallLastSignIn() {

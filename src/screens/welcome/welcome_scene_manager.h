@@ -9,10 +9,12 @@
 #include "engine/controls/input_field.h"
 #include "foundation/model/login_data.h"
 #include "foundation/scene/dynamic_events.h"
+#include "pages/content/web_view_behaviour.h"
 #include "screens/fading_screen.h"
 #include "screens/welcome/confirmation_popup.h"
 #include "screens/welcome/sign_up_form.h"
 #include "screens/welcome/team_panel.h"
+#include "server/account_records.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -35,6 +37,9 @@ class WelcomeSceneManager : public FadingScreen {
   Ref<SceneObject> recoverPanel, hidedPanel;
   // In the hidden panel: which build this is and which server it talks to.
   Ref<Text> environmentText;
+  // Of the outside sign-in page. Its object is switched on only while the page is wanted, so that
+  // a sign-in with a key never starts the browser.
+  Ref<WebViewBehaviour> webViewBehaviour;
 
   Event<> OnSignInBegin, OnSignInSuccess, OnErrorUnknown;
   // A failure raises the first of these, then one of the others or OnErrorUnknown.
@@ -60,6 +65,14 @@ class WelcomeSceneManager : public FadingScreen {
   // From the sixth call on, shows the hidden panel.
   void OnButtonHidden();
 
+  // In welcome_outside_sign_in.cpp. The page of the app's identity provider; without a connection
+  // nothing happens.
+  void ExternalSignIn();
+  // The server turns the provider's tokens into a user name, which then signs in as a key. Refused
+  // tokens show the page again.
+  void ValidateExternalSignIn(const std::string& username, const std::string& token,
+                              const std::string& refreshToken);
+
  protected:
   void Start() override;
 
@@ -81,6 +94,14 @@ class WelcomeSceneManager : public FadingScreen {
   void HandleNoConnection(Attempt attempt);
   void HandleFailure(const Attempt& attempt);
   void ShowTeamPanel(const std::string& key, const LoginResponseObject& team);
+
+  // In welcome_outside_sign_in.cpp.
+  void StartOutsideSignIn(bool automatic);
+  void ExternalSignInReturn(const LinkActivation& message);
+  void OnExternalLoginAnswered(std::int64_t code,
+                               const AccountRecords::ExternalLoginDataReturn* answer,
+                               const std::string& error);
+  Libs::UIExtensions::InAppWebView* OutsideView() const;
 
   // In welcome_sign_in_record.cpp.
   Routine CacheLoginDataCoroutine(Attempt attempt);

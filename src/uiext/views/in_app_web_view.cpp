@@ -25,6 +25,9 @@ REFLECT(InAppWebView) {
   REFLECT_OPERATION(ClearCache);
   REFLECT_OPERATION(CloseView);
   REFLECT_OPERATION(GoBack);
+  REFLECT_OPERATION(Hide);
+  REFLECT_OPERATION(AddUrlScheme);
+  REFLECT_OPERATION(RemoveUrlScheme);
 }
 
 InAppWebView::InAppWebView() = default;
@@ -45,6 +48,9 @@ NativeWebView* InAppWebView::view() {
   view_->loadFailed.AddListener(this, [this](const std::string& reason) {
     Log::Write(LogLevel::Warning, "The page cannot be shown: " + reason, this);
     onLoadFailed.Invoke(reason);
+  });
+  view_->schemeNavigated.AddListener(this, [this](const std::string& address) {
+    onMessageReceived.Invoke(LinkActivation::Parse(address));
   });
   view_->mayClose = [this] { return shouldClose && shouldClose(); };
   return view_.get();
@@ -73,6 +79,19 @@ void InAppWebView::Show(bool fade, float seconds) {
   shown_ = true;
   UpdateFrame();
   if (isActiveAndEnabled()) shown->Show(fade, seconds);
+}
+
+void InAppWebView::Hide() {
+  shown_ = false;
+  if (view_) view_->Hide();
+}
+
+void InAppWebView::AddUrlScheme(const std::string& scheme) {
+  if (NativeWebView* shown = view()) shown->AddUrlScheme(scheme);
+}
+
+void InAppWebView::RemoveUrlScheme(const std::string& scheme) {
+  if (NativeWebView* shown = view()) shown->RemoveUrlScheme(scheme);
 }
 
 bool InAppWebView::CanGoBack() {

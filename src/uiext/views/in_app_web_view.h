@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "device/deep_links.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -31,6 +32,8 @@ class InAppWebView : public Component {
   // Device key codes that the view received; 4 is the back key.
   Event<int> onKeyCodeReceived;
   Event<const std::string&> onLoadFailed;
+  // A navigation to an address of an added scheme, with its query arguments, in place of a page.
+  Event<const LinkActivation&> onMessageReceived;
   // Asked when the page would close the view. Unless it answers yes, the view stays.
   std::function<bool()> shouldClose;
 
@@ -45,6 +48,9 @@ class InAppWebView : public Component {
   void Load(std::string address);
   // Also lays out the frame.
   void Show(bool fade, float seconds);
+  void Hide();
+  void AddUrlScheme(const std::string& scheme);
+  void RemoveUrlScheme(const std::string& scheme);
   bool CanGoBack();
   void GoBack();
   // Places the view over the reference rectangle as it now lies.

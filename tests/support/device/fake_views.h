@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -71,6 +72,7 @@ class FakeWebView final : public NativeWebView {
   Rect frame;
   int frameCount = 0, cacheClears = 0;
   std::vector<std::string> history;
+  std::set<std::string> schemes;
   bool shown = false, fade = true;
   double showSeconds = 0;
 
@@ -92,6 +94,17 @@ class FakeWebView final : public NativeWebView {
     history.pop_back();
   }
   void ClearCache() override { ++cacheClears; }
+  void AddUrlScheme(const std::string& scheme) override { schemes.insert(scheme); }
+  void RemoveUrlScheme(const std::string& scheme) override { schemes.erase(scheme); }
+
+  // As a page would, going to the address. A scheme that was added is reported instead.
+  void Navigate(const std::string& address) {
+    if (schemes.contains(address.substr(0, address.find(':')))) {
+      schemeNavigated.Invoke(address);
+    } else {
+      history.push_back(address);
+    }
+  }
 
  private:
   std::vector<int>& endings_;

@@ -1,5 +1,6 @@
 #include "engine/input/internal/window_input.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -62,13 +63,12 @@ bool IsEmbedded(const SceneObject* object) { return !HandlersOn<EmbeddedInput>(o
 
 }  // namespace
 
+// The window's events, and those of input methods, which go straight to the focused item and have
+// to keep their place among the keys that wait in the queue. A filter of the application's sees
+// them whichever item has the focus, also one that took it inside its own constructor, as the web
+// engine's do.
 WindowInput::WindowInput(QQuickWindow& window) : window_(window) {
-  window.installEventFilter(this);
-  // Input methods send their text straight to the focused item. It has to keep its place among the
-  // keys that wait in the queue.
-  connect(&window, &QQuickWindow::activeFocusItemChanged, this, [this] {
-    if (QQuickItem* item = window_.activeFocusItem()) item->installEventFilter(this);
-  });
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 std::optional<WindowInput::Input> WindowInput::Take() {
@@ -81,7 +81,9 @@ std::optional<WindowInput::Input> WindowInput::Take() {
 bool WindowInput::eventFilter(QObject* receiver, QEvent* event) {
   bool taken = false;
   if (event->type() == QEvent::InputMethod) {
-    taken = !Service<FrameLoop>().isInFrame() && TakeKey(*event, {});
+    const auto* item = qobject_cast<QQuickItem*>(receiver);
+    taken = item && item->window() == &window_ && !Service<FrameLoop>().isInFrame() &&
+            TakeKey(*event, {});
   } else if (receiver == &window_) {
     taken = TakeWindowEvent(*event);
   }
