@@ -114,6 +114,7 @@ TEST_F(FirstRoadTest, ANewLearnerSignsInThroughTheProvidersPage) {
       AllOf(HasSubstr("The outside sign-in returned, valid until 4102444800."),
             HasSubstr("The outside sign-in was accepted for ana"), HasSubstr("Login response: 200"),
             HasSubstr("OnSceneLoaded: SelectLanguage"), Not(HasSubstr("refresh-ana"))));
+  ExpectCleanEnd();
 }
 
 }  // namespace
