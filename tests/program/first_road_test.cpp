@@ -46,7 +46,7 @@ class FirstRoadTest : public testing::Test {
     player.terminate();
     ASSERT_TRUE(player.waitForFinished(60'000));
     EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_EQ(player.exitCode(), 0) << player.readAll().right(4000).toStdString();
   }
 
   ~FirstRoadTest() override {
