@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "devserver/internal/accounts.h"
 #include "devserver/internal/routes.h"
 #include "devserver/internal/text.h"
 
@@ -37,6 +38,15 @@ bool TakesPart(const Json& thread, const std::string& username) {
   names.push_back(thread.value(Json::json_pointer("/creator/appPlayer"), ""));
   return std::ranges::any_of(
       names, [&](const Json& name) { return Lower(name.get<std::string>()) == Lower(username); });
+}
+
+// A device sends only the sender's user name; the others are shown the display name.
+void NameTheSender(const Accounts& accounts, Json& message) {
+  Json& sender = message["sender"];
+  if (!Text(sender, "appPlayerName").empty()) return;
+  if (const auto player = accounts.Find("username", Text(sender, "appPlayer"))) {
+    sender["appPlayerName"] = Text(*player, "playername");
+  }
 }
 
 Reply FetchThreads(Call& call) {
@@ -79,6 +89,7 @@ Reply AddMessages(Call& call) {
   Json threads = Threads(call), body = call.body();
   Json* thread = WithGuid(threads, body.at("thread").at("guid"));
   if (!thread) return NotFound();
+  const Accounts accounts(call.documents);
   unsigned id = 0;
   for (const Json& other : threads) id = std::max(id, LargestId(other.at("messages")));
   for (Json& message : body.at("messages")) {
@@ -88,6 +99,7 @@ Reply AddMessages(Call& call) {
     }
     message.update(
         {{"id", ++id}, {"dateCreated", call.documents.Now()}, {"status", kSent}, {"dirty", false}});
+    NameTheSender(accounts, message);
     thread->at("messages").push_back(message);
     (*thread)["lastUpdated"] = call.documents.Now();
   }

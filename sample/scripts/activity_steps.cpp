@@ -20,14 +20,40 @@ namespace {
 // What the upload has put in an answer's text in place of a picture.
 const std::regex kFileTag(R"(<file type="[^"]*">[^<]*</file>)");
 
-bool IsItemPageShown() {
-  const auto item = ActivityManager::currentActivityItemPageData();
+template <class Facade>
+bool IsItemOfShown() {
+  const auto item = Facade::currentActivityItemPageData();
   return item && item->pageNode->id == AppState::Current().currentNodeId;
 }
 
+// A tutor who continues a tutee's attempt answers its items for the tutee; everything else is the
+// player's own.
+bool IsTuteeItemShown() {
+  return !AppState::Current().currentTuteeUsername.empty() && IsItemOfShown<ActivityManagerTutee>();
+}
+
+// `work` takes the facade of the attempt that the shown page belongs to.
+template <class Work>
+decltype(auto) OnShownAttempt(Work&& work) {
+  return IsTuteeItemShown() ? work(ActivityManagerTutee{}) : work(ActivityManager{});
+}
+
+bool IsItemPageShown() {
+  return OnShownAttempt([](auto facade) { return IsItemOfShown<decltype(facade)>(); });
+}
+
+std::shared_ptr<PageData> ShownItem() {
+  return OnShownAttempt([](auto facade) { return facade.currentActivityItemPageData(); });
+}
+
+std::shared_ptr<ActivityAnswer> ShownAttempt() {
+  return OnShownAttempt([](auto facade) { return facade.currentActivityAnswer(); });
+}
+
+// A tutor opens a tutee's items only to go on with an attempt that waits for them.
 bool IsReviewing() {
-  const auto attempt = ActivityManager::currentActivityAnswer();
-  return attempt && attempt->isOver();
+  const auto attempt = ShownAttempt();
+  return attempt && attempt->isOver() && !IsTuteeItemShown();
 }
 
 std::string WithoutFileTags(const std::string& answer) {
@@ -57,6 +83,7 @@ REFLECT(ActivitySteps) {
   REFLECT_FIELD(OnNotStarted);
   REFLECT_FIELD(OnRunning);
   REFLECT_FIELD(OnOver);
+  REFLECT_FIELD(OnWaiting);
   REFLECT_FIELD(OnFirst);
   REFLECT_FIELD(OnNotLast);
   REFLECT_FIELD(OnLast);
@@ -72,8 +99,12 @@ REFLECT(ActivitySteps) {
 void ActivitySteps::Start() {
   if (IsItemPageShown()) {
     const bool reviewing = IsReviewing();
-    if (ActivityManager::IsCurrentActivityItemTheFirst(activityNodeId())) OnFirst.Invoke();
-    if (!ActivityManager::IsCurrentActivityItemTheLast(activityNodeId())) {
+    const std::uint64_t nodeId = activityNodeId();
+    if (OnShownAttempt(
+            [nodeId](auto facade) { return facade.IsCurrentActivityItemTheFirst(nodeId); }))
+      OnFirst.Invoke();
+    if (!OnShownAttempt(
+            [nodeId](auto facade) { return facade.IsCurrentActivityItemTheLast(nodeId); })) {
       OnNotLast.Invoke();
     } else if (reviewing) {
       OnLastReviewed.Invoke();
@@ -88,13 +119,16 @@ void ActivitySteps::Start() {
     OnRunning.Invoke();
   } else if (attempt && attempt->isOver()) {
     OnOver.Invoke();
+    if (attempt->status == ActivityStatus::PENDING) OnWaiting.Invoke();
   } else {
     OnNotStarted.Invoke();
   }
 }
 
 void ActivitySteps::Update() {
-  const auto attempt = ActivityManager::GetLastAttemptActivity(activityNodeId());
+  const std::uint64_t nodeId = activityNodeId();
+  const auto attempt =
+      OnShownAttempt([nodeId](auto facade) { return facade.GetLastAttemptActivity(nodeId); });
   if (!attempt || attempt->status != ActivityStatus::INITIATED || !attempt->isCountdown()) return;
   const std::int64_t seconds = std::max<std::int64_t>(
       0, static_cast<std::int64_t>(std::ceil(attempt->timeLeft().totalSeconds())));
@@ -104,7 +138,8 @@ void ActivitySteps::Update() {
 }
 
 std::uint64_t ActivitySteps::activityNodeId() const {
-  const auto activity = ActivityManager::currentActivityPageData();
+  const auto activity =
+      OnShownAttempt([](auto facade) { return facade.currentActivityPageData(); });
   if (IsItemPageShown() && activity) return activity->pageNode->id;
   return AppState::Current().currentNodeId;
 }
@@ -113,9 +148,15 @@ void ActivitySteps::Begin() const { ActivityManager::StartActivity(activityNodeI
 
 void ActivitySteps::Review() const { ActivityManager::ReviewActivity(activityNodeId(), true); }
 
-void ActivitySteps::Next() const { ActivityManager::Next(activityNodeId(), true); }
+void ActivitySteps::Next() const {
+  const std::uint64_t nodeId = activityNodeId();
+  OnShownAttempt([nodeId](auto facade) { return facade.Next(nodeId, true); });
+}
 
-void ActivitySteps::Previous() const { ActivityManager::Previous(activityNodeId()); }
+void ActivitySteps::Previous() const {
+  const std::uint64_t nodeId = activityNodeId();
+  OnShownAttempt([nodeId](auto facade) { return facade.Previous(nodeId); });
+}
 
 REFLECT(ItemAnswerer) {
   REFLECT_FIELD(OnAnswerShown);
@@ -130,18 +171,16 @@ void ItemAnswerer::Start() {
     Log::Warning("This item was not opened by its activity, so its answers are not kept.");
     return;
   }
-  const auto held = ActivityFacadeBase::GetActivityItemAnswer(
-      ActivityManager::currentActivityAnswer(), ActivityManager::currentActivityItemPageData()->id);
+  const auto held = ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), ShownItem()->id);
   OnAnswerShown.Invoke(held ? WithoutFileTags(held->answer) : std::string());
   OnPicturesCounted.Invoke(held ? PicturesOf(*held) : 0);
 }
 
 std::string ItemAnswerer::answer() const {
   if (draft_) return draft_->answer;
-  const auto item = ActivityManager::currentActivityItemPageData();
-  const auto found = item ? ActivityFacadeBase::GetActivityItemAnswer(
-                                ActivityManager::currentActivityAnswer(), item->id)
-                          : nullptr;
+  const auto item = ShownItem();
+  const auto found =
+      item ? ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), item->id) : nullptr;
   return found ? found->answer : std::string();
 }
 
@@ -169,7 +208,7 @@ void ItemAnswerer::Write(const std::string& text) {
 void ItemAnswerer::AttachPicture() {
   if (IsReviewing() || !IsItemPageShown()) return;
   const auto draft = Draft();
-  ActivityManager::AddImageToActivityItemAnswer(draft, [self = Ref(this), draft](bool added) {
+  ActivityFacadeBase::AddImageToActivityItemAnswer(draft, [self = Ref(this), draft](bool added) {
     if (!added || !self || self->draft_ != draft) return;
     self->Keep();
     self->OnPicturesCounted.Invoke(PicturesOf(*draft));
@@ -178,9 +217,8 @@ void ItemAnswerer::AttachPicture() {
 
 std::shared_ptr<ActivityItemAnswer> ItemAnswerer::Draft() {
   if (draft_) return draft_;
-  const auto item = ActivityManager::currentActivityItemPageData();
-  const auto held =
-      ActivityFacadeBase::GetActivityItemAnswer(ActivityManager::currentActivityAnswer(), item->id);
+  const auto item = ShownItem();
+  const auto held = ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), item->id);
   if (held) {
     draft_ = std::make_shared<ActivityItemAnswer>(*held);
   } else {
@@ -199,8 +237,9 @@ void ItemAnswerer::Keep() {
   const DateTime now = DateTime::UtcNow();
   draft_->elapsedTime = baseElapsed_ + static_cast<float>((now - openedAt_).totalSeconds());
   draft_->localDate = ExtensionUtils::ToISOString(now);
-  ActivityManager::AddActivityItemAnswer(ActivityManager::currentActivityPageData()->pageNode->id,
-                                         draft_);
+  OnShownAttempt([this](auto facade) {
+    facade.AddActivityItemAnswer(facade.currentActivityPageData()->pageNode->id, draft_);
+  });
 }
 
 REFLECT(ItemChoice) {
@@ -219,7 +258,7 @@ void ItemChoice::Start() {
     if (!answerer || choice.empty()) return;
     const bool chosen = answerer->answer() == choice;
     if (chosen) OnChosen.Invoke();
-    const auto item = ActivityManager::currentActivityItemPageData();
+    const auto item = ShownItem();
     if (!answerer->isReviewing() || !item || item->kind() == PageKind::Survey) return;
     if (grade == 1) {
       OnRight.Invoke();

@@ -12,7 +12,8 @@
 namespace VostDigital::TavioStudio::Sample {
 
 // The buttons of an activity's page and of its items. On an item page the activity is the one that
-// runs; on any other page it is the page shown.
+// runs, the player's own or, for a tutor who continues it, a tutee's; on any other page it is the
+// page shown, and the attempts are the player's.
 class ActivitySteps : public Component {
   REFLECTED(ActivitySteps, Component)
 
@@ -20,6 +21,8 @@ class ActivitySteps : public Component {
   // On its start, for the activity's page: whether there is an attempt that runs, one that is over,
   // or none. The engine refuses a start that is not allowed.
   Event<> OnNotStarted, OnRunning, OnOver;
+  // After OnOver, when the attempt waits for the tutor.
+  Event<> OnWaiting;
   // On an item page: whether it is the first, whether another follows, or it is the last of a run
   // or of a review.
   Event<> OnFirst, OnNotLast, OnLast, OnLastReviewed, OnReviewing;

@@ -8,6 +8,7 @@
 #include "engine/graphics/text.h"
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_object.h"
+#include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
 #include "records/notifications/notification_manager.h"
 #include "records/teams/player_team_manager.h"
@@ -176,6 +177,24 @@ void TuteeList::Fetch() {
     }
     self->Shown();
   });
+}
+
+REFLECT(PendingAttemptList) { REFLECT_OPERATION(Show); }
+
+void PendingAttemptList::Show() {
+  Clear();
+  const std::string& tutee = AppState::Current().currentTuteeUsername;
+  for (const auto& attempt : ActivityManagerTutee::activityCollection().collection) {
+    if (tutee.empty() || attempt->status != ActivityStatus::PENDING) continue;
+    const std::uint64_t nodeId = attempt->pageNode.id;
+    if (ActivityManagerTutee::GetLastAttemptActivity(nodeId) != attempt ||
+        !ActivityManagerTutee::CanStartActivity(nodeId)) {
+      continue;
+    }
+    Add(attempt->pageNode.name, tutee + " · " + ShortDate(attempt->localDate),
+        [nodeId] { ActivityManagerTutee::StartActivity(nodeId, true); });
+  }
+  Shown();
 }
 
 }  // namespace VostDigital::TavioStudio::Sample

@@ -86,4 +86,16 @@ class TuteeList : public RecordList {
   void Start() override { Fetch(); }
 };
 
+// The activities of the ticked tutee whose last attempt waits for the tutor. A row continues that
+// attempt, with the items that only a tutor answers.
+class PendingAttemptList : public RecordList {
+  REFLECTED(PendingAttemptList, RecordList)
+
+ public:
+  void Show();
+
+ protected:
+  void Start() override { Show(); }
+};
+
 }  // namespace VostDigital::TavioStudio::Sample

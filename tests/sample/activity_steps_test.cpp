@@ -1,8 +1,12 @@
 #include "sample/scripts/activity_steps.h"
 
+#include <map>
+#include <string>
+
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 #include "records/activity_test.h"
+#include "sample/scripts/record_pages.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -123,6 +127,60 @@ TEST_F(ActivityStepsTest, AnEssaysPictureStaysWithItsWordsBeforeAndAfterTheUploa
   ShowItem(true);
   ShowItem(true);
   EXPECT_EQ(Find<Text>("Shown").text(), "My window");
+}
+
+TEST_F(ActivityStepsTest, ATutorGoesOnWithATuteesWaitingAttemptAndAnswersItsTutorOnlyItem) {
+  node(14).onlyTutor = true;
+  ActivityManager::StartActivity(kQuiz, false);
+  ShowItem(true);
+  Click("Blue");
+  ActivityManager::FinishActivity(kQuiz, false);
+  ASSERT_EQ(latest()->status, ActivityStatus::PENDING);
+  Await(ActivityManager::PostDirtyActivityItemsNow());
+
+  SignIn("bruno");
+  ActivityManager::DeleteAll(false, true);
+  app().currentTuteeUsername = kUser;
+  ActivityManagerTutee::DeleteAll(true, false);
+  Settle();
+  LoadScene(R"(
+- name: Pending
+  Canvas: {}
+  VerticalLayoutGroup: {}
+  PendingAttemptList: {row: Row}
+  children:
+    - name: Row
+      active: false
+      LayoutElement: {height: 40}
+      Image: {}
+      Button: {}
+      children: [{name: Title, Text: {}}, {name: Subtitle, Text: {}}]
+)");
+  Settle();
+  ASSERT_EQ(Find<Sample::PendingAttemptList>("Pending").rowCount(), 1U);
+  Click(Spot(*Find("Pending").children().back()));
+  // The tutor goes through the learner's answers to the item that only a tutor answers.
+  std::map<std::uint64_t, std::string> shown;
+  for (int step = 0; step < 4; ++step) {
+    if (step > 0) ActivityManagerTutee::Next(kQuiz, false);
+    app().currentNodeId = lastOpened();
+    LoadScene(kItemPage);
+    Settle();
+    shown[lastOpened()] = Find<Text>("Shown").text();
+    EXPECT_FALSE(IsActive("Reviewing"));
+    if (lastOpened() == 14) break;
+  }
+  EXPECT_EQ(shown[11], "Blue");
+  ASSERT_EQ(lastOpened(), 14U);
+  Find<ItemAnswerer>("Item").Write("Well seen");
+
+  const auto attempt = ActivityManagerTutee::GetLastAttemptActivity(kQuiz);
+  ASSERT_NE(attempt, nullptr);
+  ASSERT_NE(attempt->FindItemAnswer(114), nullptr);
+  EXPECT_EQ(attempt->FindItemAnswer(114)->answer, "Well seen");
+  EXPECT_EQ(latest(), nullptr) << "The tutor's own attempts are another matter.";
+  ActivityManagerTutee::FinishActivity(kQuiz, false);
+  EXPECT_EQ(attempt->status, ActivityStatus::FINISHED);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(RecordPagesTest, NoticesShowTheUnreadAndARowMarksItsOneRead) {
 
 TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation) {
   server.AddPlayer("clara");
+  server.AddPlayer(kUser, R"({"playername":"Ana Lima"})");
   server.Put("messenger.json", R"({"threads":[{"id":1,"guid":"t","name":"Class",
       "creator":{"appPlayer":"clara"},"participants":{"appPlayers":["ana"]},"messages":[
       {"id":5,"guid":"m5","body":"Hello","status":1,
@@ -107,7 +108,10 @@ TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation
   list<Sample::MessageList>().Send("Hi, Clara");
   EXPECT_EQ(Rows(), (Lines{"Clara · Class / Hello", "sample.messenger.you · Class / Hi, Clara"}));
   Await(MessengerManager::PostDirtyMessagesNow());
-  EXPECT_THAT(server.Get("messenger.json"), testing::HasSubstr("Hi, Clara"));
+  // The server names the sender for the others, from the account.
+  EXPECT_THAT(server.Get("messenger.json"), testing::HasSubstr(R"("body":"Hi, Clara",)"));
+  EXPECT_THAT(server.Get("messenger.json"),
+              testing::HasSubstr(R"("sender":{"appPlayer":"ana","appPlayerName":"Ana Lima",)"));
 }
 
 TEST_F(RecordPagesTest, AFirstMessageOpensAConversationWithTheTutor) {

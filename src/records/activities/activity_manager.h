@@ -75,6 +75,14 @@ class ActivityFacade : public ActivityFacadeBase {
 
   static Attempt currentActivityAnswer() { return engine().run().currentActivityAnswer; }
   static Attempt previousActivityAnswer() { return engine().run().previousActivityAnswer; }
+  // The activity that runs or is reviewed, and its item that is open. A tutor's scripts need the
+  // tutee's as much as the page filler needs the player's.
+  static std::shared_ptr<PageData> currentActivityPageData() {
+    return engine().run().currentActivityPageData;
+  }
+  static std::shared_ptr<PageData> currentActivityItemPageData() {
+    return engine().run().currentActivityItemPageData;
+  }
 
   static bool CanStartActivity(std::uint64_t nodeId) { return engine().CanStartActivity(nodeId); }
   static Attempt StartActivity(std::uint64_t nodeId, bool openNext) {
@@ -146,12 +154,6 @@ struct ActivityManager : ActivityFacade<StoreOwner::Player> {
   static bool MirrorActivityCollection(const std::string& username,
                                        const std::shared_ptr<ActivityCollection>& fetched);
 
-  static std::shared_ptr<PageData> currentActivityPageData() {
-    return engine().run().currentActivityPageData;
-  }
-  static std::shared_ptr<PageData> currentActivityItemPageData() {
-    return engine().run().currentActivityItemPageData;
-  }
   // None before the first start or review.
   static std::optional<ActivityItems> GetCurrentActivityChildren() {
     return engine().run().currentActivityChildren;
