@@ -140,6 +140,15 @@ TEST_F(TeamMirrorTest, LeavesAMemberAloneWhoSignsInMeanwhile) {
   EXPECT_EQ(FileOfBruno("nodesNotAllowed.json"), R"({"collection":[4]})");
 }
 
+TEST_F(TeamMirrorTest, KeepsNoPictureThatCouldNotBeFetched) {
+  IOUtils::WriteFile(AppState::GetTeamsPersistentDataPath(kAppId, "class-a") + "/teamData.json",
+                     R"({"team":[{"username":"bruno","picture":"GONE"}]})");
+  Mirror();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("404")));
+  EXPECT_THAT(Stored(), Not(Contains("GONE")));
+  EXPECT_EQ(CountRequests("/notification/demo/pt_BR/bruno/0"), 1U) << "The rest went on.";
+}
+
 TEST_F(TeamMirrorTest, EndsWithoutAListOfMembers) {
   app().currentTeamToken = "other";
   Mirror();
