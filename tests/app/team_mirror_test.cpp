@@ -58,13 +58,14 @@ TEST_F(TeamMirrorTest, LetsAMemberWorkWithoutAConnection) {
   EXPECT_THAT(Stored(), IsSupersetOf({"FACE", "NOBODY"}));
   EXPECT_EQ(CountRequests("/notification/demo/pt_BR/bruno/0"), 1U);
   // The member's own store tells the server that they were delivered.
-  EXPECT_EQ(FileOfBruno("pt_BR/playerNotifications.json"),
-            R"({"content":[{"id":5,"title":"","body":"","groupBy":"",)"
-            R"("dateCreated":"0001-01-01T00:00:00.000Z","dateExpiration":"0001-01-01T00:00:00.000Z",)"
-            R"("attachments":[],"status":2,"silent":false,"dirty":true},)"
-            R"({"id":6,"title":"","body":"","groupBy":"",)"
-            R"("dateCreated":"0001-01-01T00:00:00.000Z","dateExpiration":"0001-01-01T00:00:00.000Z",)"
-            R"("attachments":[],"status":3,"silent":false,"dirty":false}],"deleted":[]})");
+  EXPECT_EQ(
+      FileOfBruno("pt_BR/playerNotifications.json"),
+      R"({"content":[{"id":5,"title":"","body":"","groupBy":"",)"
+      R"("dateCreated":"0001-01-01T00:00:00.000Z","dateExpiration":"0001-01-01T00:00:00.000Z",)"
+      R"("attachments":[],"status":2,"silent":false,"dirty":true},)"
+      R"({"id":6,"title":"","body":"","groupBy":"",)"
+      R"("dateCreated":"0001-01-01T00:00:00.000Z","dateExpiration":"0001-01-01T00:00:00.000Z",)"
+      R"("attachments":[],"status":3,"silent":false,"dirty":false}],"deleted":[]})");
   EXPECT_EQ(ChangeStamps::currentActivity.GetFor("bruno"), "");
   EXPECT_FALSE(files().FileExists(PathOfBruno("playerTeams.json")));
   EXPECT_TRUE(app().IsNodeAllowed(3));
