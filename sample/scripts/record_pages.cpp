@@ -136,6 +136,7 @@ void MessageList::Send(const std::string& body) {
 }
 
 REFLECT(TeamEventRows) {
+  REFLECT_FIELD(OnOpen);
   REFLECT_OPERATION(Fetch);
   REFLECT_OPERATION(Show);
 }
@@ -152,7 +153,10 @@ void TeamEventRows::Show() {
   for (const TeamData& team : PlayerTeamManager::GetPlayerTeams()) {
     for (const auto& event : teamEvents(team)) {
       Add(event->label, ShortDate(event->dateBegin) + " · " + team.name + "\n" + event->description,
-          [event] { OpenEvent(*event); });
+          [this, event] {
+            OnOpen.Invoke(event);
+            OpenEvent(*event);
+          });
     }
   }
   Shown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/model/teams.h"
 
 namespace VostDigital::TavioStudio::Sample {
 
@@ -67,6 +69,10 @@ class TeamEventRows : public RecordList {
   REFLECTED(TeamEventRows, RecordList)
 
  public:
+  // Before a row opens its event, with that event: an activity that it names ends with it at the
+  // latest.
+  Event<std::shared_ptr<TeamEventData>> OnOpen;
+
   void Fetch();
   void Show();
 

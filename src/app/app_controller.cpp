@@ -76,6 +76,7 @@ REFLECT(AppController) {
   REFLECT_OPERATION(CallPlayerLogout);
   REFLECT_OPERATION(CheckDownloadedContents);
   REFLECT_OPERATION(InitTeamDataLoader);
+  REFLECT_OPERATION(SetLastTeamEventDispatched);
   REFLECT_OPERATION(ClearLastTeamEventDispatched);
   type.Operation("CallTuteeSync", &Self::SelectTutee);
 }

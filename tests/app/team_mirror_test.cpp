@@ -56,9 +56,17 @@ TEST_F(TeamMirrorTest, LetsAMemberWorkWithoutAConnection) {
   EXPECT_EQ(CountRequests("/Ana"), 0U);
   EXPECT_EQ(CountRequests("appstats"), 0U);
   EXPECT_THAT(Stored(), IsSupersetOf({"FACE", "NOBODY"}));
-  EXPECT_THAT(Json::Read<NotificationData>(FileOfBruno("pt_BR/playerNotifications.json")).content,
-              ElementsAre(Field(&NotificationContent::dirty, true),
-                          Field(&NotificationContent::dirty, false)));
+  EXPECT_EQ(CountRequests("/notification/demo/pt_BR/bruno/0"), 1U);
+  // The member's own store tells the server that they were delivered.
+  EXPECT_EQ(
+      FileOfBruno("pt_BR/playerNotifications.json"),
+      R"({"content":[{"id":5,"title":"","body":"","groupBy":"",)"
+      R"("dateCreated":"0001-01-01T00:00:00.000Z","dateExpiration":"0001-01-01T00:00:00.000Z",)"
+      R"("attachments":[],"status":2,"silent":false,"dirty":true},)"
+      R"({"id":6,"title":"","body":"","groupBy":"",)"
+      R"("dateCreated":"0001-01-01T00:00:00.000Z","dateExpiration":"0001-01-01T00:00:00.000Z",)"
+      R"("attachments":[],"status":3,"silent":false,"dirty":false}],"deleted":[]})");
+  EXPECT_EQ(ChangeStamps::currentActivity.GetFor("bruno"), "");
   EXPECT_FALSE(files().FileExists(PathOfBruno("playerTeams.json")));
   EXPECT_TRUE(app().IsNodeAllowed(3));
 
@@ -131,6 +139,15 @@ TEST_F(TeamMirrorTest, LeavesAMemberAloneWhoSignsInMeanwhile) {
   server.Release();
   Await(mirror);
   EXPECT_EQ(FileOfBruno("nodesNotAllowed.json"), R"({"collection":[4]})");
+}
+
+TEST_F(TeamMirrorTest, KeepsNoPictureThatCouldNotBeFetched) {
+  IOUtils::WriteFile(AppState::GetTeamsPersistentDataPath(kAppId, "class-a") + "/teamData.json",
+                     R"({"team":[{"username":"bruno","picture":"GONE"}]})");
+  Mirror();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("404")));
+  EXPECT_THAT(Stored(), Not(Contains("GONE")));
+  EXPECT_EQ(CountRequests("/notification/demo/pt_BR/bruno/0"), 1U) << "The rest went on.";
 }
 
 TEST_F(TeamMirrorTest, EndsWithoutAListOfMembers) {
