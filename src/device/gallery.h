@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 namespace VostDigital {
 
 enum class MediaKind { Image, Video };
+
+// The extensions of the picture files that a gallery shown as a file dialog offers.
+inline constexpr std::array<std::string_view, 3> kPictureFileTypes{"jpg", "jpeg", "png"};
 
 // The user's pictures and videos. A callback comes once, in a later frame, and only when the call
 // answered Granted. It can outlive the scene that made it, so it holds components by Ref.

@@ -36,7 +36,10 @@ bool Open(MediaKind kind, std::function<void(std::string path)> picked,
 
 std::shared_ptr<Texture> LoadImageAtPath(const std::string& path) {
   const Result<std::string> bytes = Service<Files>().Read(path);
-  return bytes ? Texture::Decode(*bytes) : nullptr;
+  std::shared_ptr<Texture> picture = bytes ? Texture::Decode(*bytes) : nullptr;
+  // A picked picture is cropped, scaled or encoded anew more often than it is drawn reduced.
+  if (picture) picture->hasMipChain = false;
+  return picture;
 }
 
 std::optional<std::string> LoadAsJpeg(const std::string& path) {

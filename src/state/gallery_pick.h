@@ -19,7 +19,8 @@ namespace VostDigital::TavioStudio::GalleryPick {
 bool Open(MediaKind kind, std::function<void(std::string path)> picked,
           const std::function<void()>& refused = {});
 
-// At full size. Null when the file cannot be read or is no picture.
+// At full size, readable and without smaller versions. Null when the file cannot be read or is no
+// picture.
 std::shared_ptr<Texture> LoadImageAtPath(const std::string& path);
 
 inline constexpr const char* kJpegType = "image/jpeg";

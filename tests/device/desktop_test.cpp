@@ -140,6 +140,9 @@ TEST_F(DesktopTest, EveryPickIsAnsweredOnce) {
   pick();
   Step();
   EXPECT_TRUE(desktop.isBusy());
+  const auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"});
   close("accept");
   pick();
   close("reject");

@@ -1,5 +1,6 @@
 #include "device/internal/desktop_gallery.h"
 
+#include <span>
 #include <utility>
 
 #include <QFileDialog>
@@ -18,6 +19,14 @@ Status SavePicture(std::string_view bytes, const std::string& path, const std::s
   if (!LiesBelow(path, pictures)) return FileFailure("write", path, EACCES);
   auto writer = BeginAtomicWrite(path, pictures);
   return writer ? (*writer)->CommitWith(bytes) : writer.status();
+}
+
+QString PatternsOf(std::span<const std::string_view> extensions) {
+  QStringList patterns;
+  for (const std::string_view extension : extensions) {
+    patterns << "*." + QString::fromUtf8(extension.data(), std::ssize(extension));
+  }
+  return patterns.join(' ');
 }
 
 }  // namespace
@@ -54,8 +63,8 @@ void DesktopGallery::OpenPicker(MediaKind kind) {
   if (!QFileInfo(folder).isDir()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
   }
-  const QString patterns = image ? "*.jpg *.jpeg *.png *.gif *.webp *.bmp"
-                                 : "*.mp4 *.webm *.avi *.mpg *.mpeg *.ogv *.mov *.mkv";
+  const QString patterns =
+      image ? PatternsOf(kPictureFileTypes) : "*.mp4 *.webm *.avi *.mpg *.mpeg *.ogv *.mov *.mkv";
   const QString filter =
       QString("%1 (%2 %3)").arg(image ? "Pictures" : "Videos", patterns, patterns.toUpper());
 
