@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "screens/dialogs/ui_alert_dialog.h"
 #include "support/device/device_test.h"
 
@@ -25,10 +26,17 @@ TEST_F(AlertDialogTest, TheFirstOfTwoOptionsStandsSecondAndEveryButtonCloses) {
   Open().ShowButtonDialog("Leave?", "", {"Yes", "No"}, {[&] { answer = "yes"; }}, 0);
   EXPECT_EQ(Find("Pair").children().at(1)->GetComponentInChildren<Text>()->fontWeight(),
             Text::kBold);
+  Step();
+  // Above the loading overlay, which may be over the page at any time.
+  EXPECT_EQ(Find<Canvas>("AlertDialog").sortingOrder(), 32766);
   TapChild("Pair", 1);
   EXPECT_EQ(answer, "yes");
 
-  Open().ShowButtonDialog("Choose", "", {"a", "b", "c"});
+  Open().ShowButtonDialog("Choose", "", {"a", "b", "c"}, {}, 3);
+  ASSERT_EQ(Find("Buttons").children().size(), 3U);
+  for (const SceneObject* button : Find("Buttons").children()) {
+    EXPECT_NE(button->GetComponentInChildren<Text>()->fontWeight(), Text::kBold);
+  }
   TapChild("Buttons", 2);
   EXPECT_FALSE(IsOpen());
 
