@@ -30,7 +30,8 @@ using Clock = std::chrono::steady_clock;
 struct Point {
   int x, y;
 };
-constexpr Point kKeyField{205, 450};
+// The key field, also once a refusal has moved it up for its notice.
+constexpr Point kKeyField{205, 431};
 constexpr Point kBarButton{205, 852};
 constexpr Point kNextButton{305, 852};
 constexpr Point kFirstAnswer{150, 164};
@@ -181,16 +182,17 @@ class QuizRoadTest : public testing::Test {
 TEST_F(QuizRoadTest, AQuizFinishedOfflineReachesTheServerAtTheNextStart) {
   StartServer();
   StartPlayer();
-  // A new learner signs in with their key, once the screen for it is there.
-  const auto signedIn = [this] { return !server->Received("POST /tavio/player/v3/login").empty(); };
+  // A new learner signs in with their key, once the screen for it is there. A key that reached
+  // the field garbled is refused, and typed again.
+  const auto signedIn = [this] { return Count("Current username") > 0; };
   for (int attempt = 0; attempt < 30 && !signedIn(); ++attempt) {
     Click(kKeyField);
-    xdotool({"key", "End", "BackSpace", "BackSpace", "BackSpace"});
+    xdotool({"key", "ctrl+a", "BackSpace"});
     xdotool({"type", "ana"});
     xdotool({"key", "Return"});
-    Await(signedIn, seconds(2));
+    Await(signedIn, seconds(4));
   }
-  ASSERT_TRUE(Await([this] { return Count("Current username"); })) << output;
+  ASSERT_TRUE(signedIn()) << output;
 
   player.write(("LoadPageByNodeFromServer " + std::to_string(node("sky_quiz")) + '\n').c_str());
   ASSERT_TRUE(Await([this] { return Count(opened("sky_quiz")); })) << output;
