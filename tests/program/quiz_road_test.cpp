@@ -87,9 +87,14 @@ class QuizRoadTest : public testing::Test {
                                 "en_US", "--host-hooks", "--size", "412x892", "--data-dir",
                                 data.path().c_str(), "--packed-dir", TAVIO_SAMPLE "/packed"});
     ASSERT_TRUE(player.waitForStarted(60'000));
-    // A sanitized player on a busy machine can take minutes to show its window.
-    xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())},
-            240'000);
+    // A sanitized player on a busy machine can take minutes to show its window. A search that
+    // fails is made again, since a waiting search once gave up while the player was starting.
+    const auto end = Clock::now() + std::chrono::minutes(4);
+    while (!Run("xdotool",
+                {"search", "--onlyvisible", "--pid", QString::number(player.processId())})) {
+      ASSERT_LT(Clock::now(), end) << "The player shows no window:\n" << output;
+      if (player.waitForReadyRead(500)) output += player.readAll().toStdString();
+    }
   }
 
   void StopPlayer() {
@@ -98,6 +103,14 @@ class QuizRoadTest : public testing::Test {
     EXPECT_EQ(player.exitCode(), 0) << output;
   }
 
+  // Whether the program ran and succeeded.
+  bool Run(const QString& program, const QStringList& arguments) const {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    return tool.waitForFinished(60'000) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+  }
   void xdotool(const QStringList& arguments, int limit = 60'000) const {
     QProcess tool;
     tool.setProcessEnvironment(environment);
