@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "device/desktop_devices.h"
 #include "device/files.h"
@@ -92,6 +93,12 @@ int Run(const Options& options, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace VostDigital::TavioStudio;
+#ifdef __GLIBC__
+  // Reading a large answer or file needs large buffers for a moment. Left to itself, the allocator
+  // would raise its bound for handing memory straight back to the system to the largest buffer yet
+  // freed, and then keep the next ones in its heap, resident on the home page long after use.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   try {
     const Options options = Options::Parse({argv, argv + argc});
     if (options.answer) {
