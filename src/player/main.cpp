@@ -12,6 +12,7 @@
 #include "device/files.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/large_buffers.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/stage.h"
 #include "engine/input/event_system.h"
@@ -93,12 +94,7 @@ int Run(const Options& options, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace VostDigital::TavioStudio;
-#ifdef __GLIBC__
-  // Reading a large answer or file needs large buffers for a moment. Left to itself, the allocator
-  // would raise its bound for handing memory straight back to the system to the largest buffer yet
-  // freed, and then keep the next ones in its heap, resident on the home page long after use.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
+  VostDigital::ReturnLargeBuffersWhenFreed();
   try {
     const Options options = Options::Parse({argv, argv + argc});
     if (options.answer) {
