@@ -73,6 +73,10 @@ ROWS = [
         most=0.01, unit="fraction"),
     Row("One brush stamp, upload aside: 2048x2048 vs 256x256", "drawing/BrushStamp/large",
         "drawing/BrushStamp/small", most=2),
+    Row("One step of a stroke, its upload and its frame included: 2048x2048 vs 256x256",
+        "drawing/Stroke/large", "drawing/Stroke/small"),
+    Row("The same frame drawn again with nothing changed: 2048x2048 vs 256x256",
+        "drawing/Redraw/large", "drawing/Redraw/small"),
     Row("Blur of 1024x1024, processor time: radius 20 vs 2", "drawing/Blur/wide",
         "drawing/Blur/narrow", most=1.2),
     Row("Record one visit with 10,000 stored, vs writing and syncing the same bytes",
@@ -163,7 +167,7 @@ def run_starts(build, smoke, environment):
 PROGRAMS = {"content": [], "pages": [], "rest": ["--benchmark_repetitions=1"], "drawing": [],
             "records": [], "downloads": ["--benchmark_repetitions=1"]}
 # Those that draw, in a real window where there is a display.
-DRAWN = {"pages", "rest"}
+DRAWN = {"pages", "rest", "drawing"}
 
 
 def make_pages(build, count):

@@ -107,16 +107,59 @@ void Texture::SetPixels(RectInt block, std::span<const Color> pixels) {
   }
 }
 
-void Texture::Resize(int width, int height) { *image_ = Transparent(width, height); }
+void Texture::Resize(int width, int height) {
+  *image_ = Transparent(width, height);
+  tileRevisions_.clear();
+}
 
 void Texture::Apply(bool makeNoLongerReadable) {
   if (makeNoLongerReadable) readable_ = false;
   revision_ = NewRevision();
+  const Vector2Int tiles = tileCount();
+  tileRevisions_.assign(static_cast<std::size_t>(tiles.x) * tiles.y, revision_);
   applied.Invoke();
+}
+
+void Texture::Apply(RectInt changed) {
+  const Vector2Int tiles = tileCount();
+  // Since a resize, or the texture's becoming tiled, every tile has changed.
+  if (tileRevisions_.size() != static_cast<std::size_t>(tiles.x) * tiles.y) return Apply();
+
+  const int left = std::max(changed.x, 0), right = std::min(changed.x + changed.width, width());
+  const int bottom = std::max(changed.y, 0);
+  const int top = std::min(changed.y + changed.height, height());
+  if (left >= right || bottom >= top) return;
+  revision_ = NewRevision();
+  for (int row = bottom / kTileSide; row <= (top - 1) / kTileSide; ++row) {
+    for (int column = left / kTileSide; column <= (right - 1) / kTileSide; ++column) {
+      tileRevisions_[static_cast<std::size_t>(row) * tiles.x + column] = revision_;
+    }
+  }
+  applied.Invoke();
+}
+
+Vector2Int Texture::tileCount() const {
+  const auto count = [this](int length) {
+    return tiled ? std::max(1, (length + kTileSide - 1) / kTileSide) : 1;
+  };
+  return {count(width()), count(height())};
+}
+
+RectInt Texture::Tile(Vector2Int tile) const {
+  if (!tiled) return {0, 0, width(), height()};
+  const int x = tile.x * kTileSide, y = tile.y * kTileSide;
+  return {x, y, std::min(kTileSide, width() - x), std::min(kTileSide, height() - y)};
+}
+
+std::uint64_t Texture::TileRevision(Vector2Int tile) const {
+  const Vector2Int tiles = tileCount();
+  if (tileRevisions_.size() != static_cast<std::size_t>(tiles.x) * tiles.y) return revision_;
+  return tileRevisions_.at(static_cast<std::size_t>(tile.y) * tiles.x + tile.x);
 }
 
 void Texture::setImage(QImage image) {
   *image_ = std::move(image);
+  tileRevisions_.clear();
   Apply();
 }
 

@@ -21,9 +21,14 @@ struct SceneNode;
 // rows from the bottom. Changes reach the screen with Apply.
 class Texture {
  public:
+  static constexpr int kTileSide = 256;
+
   std::string name;
   // Smaller versions are made for drawing it reduced. Worth it unless it changes often.
   bool hasMipChain = false;
+  // Sent to the screen in tiles of kTileSide, so that applying a block sends only the tiles that it
+  // touches: for a large picture that changes a little at a time. Tiles have no mip chain.
+  bool tiled = false;
   Event<> applied;
 
   // Transparent.
@@ -51,6 +56,14 @@ class Texture {
   // Leaves it transparent.
   void Resize(int width, int height);
   void Apply(bool makeNoLongerReadable = false);
+  // Only `changed` differs; on a texture that is not tiled, the same as Apply().
+  void Apply(RectInt changed);
+
+  // Counted from the bottom left. A texture that is not tiled is one tile.
+  Vector2Int tileCount() const;
+  RectInt Tile(Vector2Int tile) const;
+  // Differs between any two states of any two tiles.
+  std::uint64_t TileRevision(Vector2Int tile) const;
 
   // As Qt has it, top row first. Setting it applies it.
   const QImage& image() const { return *image_; }
@@ -63,6 +76,8 @@ class Texture {
 
   std::unique_ptr<QImage> image_;
   std::uint64_t revision_ = 0;
+  // Row by row from the bottom, once a tiled texture has been applied whole.
+  std::vector<std::uint64_t> tileRevisions_;
   bool readable_ = true;
 };
 

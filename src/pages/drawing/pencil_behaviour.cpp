@@ -56,12 +56,12 @@ void PencilBehaviour::OnDrag(PointerEvent& event) {
   if (!std::exchange(hasBrush_, true)) {
     brush_ = Brush(radius, softness, {width, maskTexture_->height()}, sceneObject().size());
   }
-  brush_.Stamp(*maskTexture_, sceneObject().rect().FractionAt(*local),
-               [&](int x, int y, Color32& texel, float weight) {
-                 const Color source = ToColor(source_[static_cast<std::size_t>(y) * width + x]);
-                 SetAlpha(texel, Stamped(ToColor(texel).a, weight, source));
-               });
-  maskTexture_->Apply();
+  maskTexture_->Apply(brush_.Stamp(*maskTexture_, sceneObject().rect().FractionAt(*local),
+                                   [&](int x, int y, Color32& texel, float weight) {
+                                     const Color source =
+                                         ToColor(source_[static_cast<std::size_t>(y) * width + x]);
+                                     SetAlpha(texel, Stamped(ToColor(texel).a, weight, source));
+                                   }));
 }
 
 void PencilBehaviour::OnEndDrag(PointerEvent&) {
@@ -90,6 +90,8 @@ void PencilBehaviour::FollowSource() {
   }
   maskTexture_ = std::make_shared<Texture>(source->width(), source->height());
   maskTexture_->name = textureName();
+  // A stroke changes a few texels at a time, and each frame sends only the tiles that it touched.
+  maskTexture_->tiled = true;
   hasBrush_ = false;
   ShowStartingPicture();
   image->setTexture(maskTexture_);

@@ -6,14 +6,10 @@
 #include <QSGGeometryNode>
 
 #include "engine/graphics/internal/mesh_material.h"
+#include "engine/graphics/internal/tile_mesh.h"
 
 namespace VostDigital {
 namespace {
-
-struct GpuVertex {
-  float x, y, u, v;
-  Color32 premultiplied;
-};
 
 const QSGGeometry::AttributeSet& VertexLayout() {
   using Attribute = QSGGeometry::Attribute;
@@ -76,19 +72,50 @@ QSGNode* MeshItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return nullptr;
   }
 
-  auto* node = old ? static_cast<MeshNode*>(old) : new MeshNode;
-  node->triangles.allocate(static_cast<int>(mesh_.vertices.size()),
-                           static_cast<int>(mesh_.indices.size()));
-  std::ranges::copy(mesh_.indices, node->triangles.indexDataAsUShort());
-  auto* out = static_cast<GpuVertex*>(node->triangles.vertexData());
+  GpuMesh whole;
+  whole.indices = mesh_.indices;
   for (const MeshBuilder::Vertex& vertex : mesh_.vertices) {
     const Color color = ToColor(vertex.color) * tint_;
-    *out++ = {vertex.position.x - rect_.x, rect_.max().y - vertex.position.y, vertex.uv.x,
-              1 - vertex.uv.y, ToColor32((color * Clamp01(color.a)).WithAlpha(color.a))};
+    whole.vertices.push_back({vertex.position.x - rect_.x, rect_.max().y - vertex.position.y,
+                              vertex.uv.x, vertex.uv.y,
+                              ToColor32((color * Clamp01(color.a)).WithAlpha(color.a))});
   }
-  node->look.SetTexture(texture_.get(), *window());
-  node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
-  return node;
+
+  // One node for each tile that the mesh covers.
+  QSGNode* tiles = old ? old : new QSGNode;
+  QSGNode* next = tiles->firstChild();
+  const Vector2Int count = texture_ ? texture_->tileCount() : Vector2Int{1, 1};
+  const Vector2Int size =
+      texture_ ? Vector2Int{texture_->width(), texture_->height()} : Vector2Int{1, 1};
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const Vector2Int tile{column, row};
+      const TilePlace place{
+          size,
+          texture_ ? texture_->Tile(tile) : RectInt{0, 0, 1, 1},
+          {column == 0, row == 0},
+          {column == count.x - 1, row == count.y - 1},
+          texture_ ? MeshMaterial::UploadedBlock(*texture_, tile) : RectInt{0, 0, 1, 1}};
+      const GpuMesh cut = CutToTile(whole, place);
+      if (cut.indices.empty() || cut.vertices.size() > kMostVertices) continue;
+
+      auto* node = static_cast<MeshNode*>(next);
+      if (!node) tiles->appendChildNode(node = new MeshNode);
+      next = node->nextSibling();
+      node->triangles.allocate(static_cast<int>(cut.vertices.size()),
+                               static_cast<int>(cut.indices.size()));
+      std::ranges::copy(cut.indices, node->triangles.indexDataAsUShort());
+      std::ranges::copy(cut.vertices, static_cast<GpuVertex*>(node->triangles.vertexData()));
+      node->look.SetTexture(texture_.get(), tile, *window());
+      node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    }
+  }
+  while (next) {
+    QSGNode* unused = std::exchange(next, next->nextSibling());
+    tiles->removeChildNode(unused);
+    delete unused;
+  }
+  return tiles;
 }
 
 }  // namespace VostDigital
