@@ -17,20 +17,13 @@ using Bench::Sized;
 // The pages file that bench/run.py made, of 10,000 pages.
 std::string LargeFile() { return Bench::InputFile("TAVIO_BENCH_PAGES"); }
 
-// The first `count` pages of the large file, in a file of their own in `folder`.
-std::string FileOfFirst(std::size_t count, const std::string& folder) {
-  const std::string path = folder + "/pages.json";
-  auto pages = Json::Read<PageCollection>(IOUtils::ReadFile(LargeFile()));
-  pages.collection.resize(std::min(count, pages.collection.size()));
-  IOUtils::WriteFile(path, Json::Write(pages));
-  return path;
-}
+// A tenth of its pages, made the same way.
+std::string SmallerFile() { return Bench::InputFile("TAVIO_BENCH_FEWER_PAGES"); }
 
-// Files on a disk, as the tests have them.
+// The runtime and files on a disk, as the tests have them.
 class DeviceBed final : public DeviceTest {
  public:
   void TestBody() override {}
-  using DeviceTest::dataFolder;
 };
 
 // The player as the tests have it, holding the first pages of the large file.
@@ -65,21 +58,21 @@ class ContentBed final : public AppTest {
   std::uint64_t pointNode = 0, lastNode = 0;
 };
 
-void BareParse(benchmark::State& state) {
-  const std::string path = LargeFile();
+void BareParse(benchmark::State& state, std::string (*file)()) {
+  const std::string path = file();
   for (auto _ : state) {
     simdjson::dom::parser parser;
     const simdjson::padded_string text = simdjson::padded_string::load(path);
     benchmark::DoNotOptimize(parser.parse(text).error());
   }
 }
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareParse, large, LargeFile)->Unit(benchmark::kMillisecond);
+// How the machine itself scales from the smaller file to the larger.
+BENCHMARK_CAPTURE(BareParse, thousand, SmallerFile)->Unit(benchmark::kMillisecond);
 
 void ReadPages(benchmark::State& state, int pageCount) {
   const DeviceBed bed;
-  const std::string path = pageCount == Sized(10000, 200)
-                               ? LargeFile()
-                               : FileOfFirst(pageCount, bed.dataFolder().path());
+  const std::string path = pageCount == Sized(10000, 200) ? LargeFile() : SmallerFile();
   std::size_t held = 0;
   for (auto _ : state) {
     const std::size_t before = Bench::HeapInUse();

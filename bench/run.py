@@ -36,9 +36,11 @@ class Row:
 
 ROWS = [
     Row("Read 10,000 pages into the model and rebuild the tree, vs a bare simdjson DOM parse",
-        "content/ReadPages/large", "content/BareParse", most=3),
+        "content/ReadPages/large", "content/BareParse/large", most=3),
     Row("The same, vs 1,000 pages", "content/ReadPages/large", "content/ReadPages/thousand",
         most=12),
+    Row("The bare simdjson DOM parse alone, 10,000 pages vs 1,000", "content/BareParse/large",
+        "content/BareParse/thousand"),
     Row("Memory held by that model, vs the file's size", ("content/ReadPages/large", "model_bytes"),
         ("content/ReadPages/large", "file_bytes"), most=2, unit="bytes"),
     Row("Find a page, check access, list a point's missing files: 10,000 pages vs 100",
@@ -271,8 +273,11 @@ def main():
     arguments = parser.parse_args()
     build = arguments.build.resolve()
 
-    environment = dict(os.environ, TAVIO_BENCH_PAGES=str(make_pages(build, 200 if arguments.smoke
-                                                                     else 10000)))
+    # A tenth of the pages, made the same way, for the read's cost at a smaller size.
+    environment = dict(os.environ,
+                       TAVIO_BENCH_PAGES=str(make_pages(build, 200 if arguments.smoke else 10000)),
+                       TAVIO_BENCH_FEWER_PAGES=str(make_pages(build, 20 if arguments.smoke
+                                                              else 1000)))
     if arguments.smoke:
         environment["TAVIO_BENCH_SMOKE"] = "1"
     server = subprocess.Popen([sys.executable, HERE / "serve_bytes.py"], stdout=subprocess.PIPE,
