@@ -102,10 +102,10 @@ TEXT
   echo "./dev build made the release programs in $(elapsed "$started")."
 
   started=$SECONDS
-  # Not as the namespace's first process, which xvfb-run would be if run alone: it then waited,
-  # now and then, for ever for its server's signal that it was ready.
+  # Not as the namespace's first process, which xvfb-run is when it is run alone or as a shell's
+  # last command: it then waited for ever for its server's signal that it was ready.
   inside "$root" bash -c "xvfb-run --auto-servernum \
-    --server-args='-screen 0 1280x1000x24 -fbdir /tmp/screen' /work/demo_until_shown.sh" \
+    --server-args='-screen 0 1280x1000x24 -fbdir /tmp/screen' /work/demo_until_shown.sh; exit \$?" \
     >"$logs/demo.log" 2>&1 || {
     cat "$logs/demo.log" "$root/work/demo.log"
     echo "./dev demo failed after $(elapsed "$started")."
