@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "program/own_display.h"
 #include "program/process_output.h"
 #include "support/device/temporary_folder.h"
 
@@ -16,20 +17,14 @@ using testing::Not;
 // no other test's window takes the pointer or the keys.
 class FirstRoadTest : public testing::Test {
  protected:
-  FirstRoadTest() {
-    screen.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"});
-    environment.insert("DISPLAY", ":" + FirstLine(screen));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", data.path().c_str());
-  }
-
   // Returns once the first screen is up, with the pointer over it.
   void Start(const QStringList& serverOptions = {}) {
     server.start(TAVIO_DEVSERVER,
                  QStringList{"--content", TAVIO_SAMPLE "/content"} + serverOptions);
     const QString host = FirstLine(server);
 
-    player.setProcessEnvironment(environment);
+    ASSERT_TRUE(display.started()) << "Xvfb did not start";
+    player.setProcessEnvironment(display.environment());
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.start(TAVIO_PLAYER,
                  {"--host", host, "--app", "demo", "--packed-dir", TAVIO_SAMPLE "/packed",
@@ -54,8 +49,6 @@ class FirstRoadTest : public testing::Test {
     player.waitForFinished();
     server.terminate();
     server.waitForFinished();
-    screen.terminate();
-    screen.waitForFinished();
   }
 
   static QString FirstLine(QProcess& process) {
@@ -64,19 +57,15 @@ class FirstRoadTest : public testing::Test {
     return QString::fromUtf8(process.readLine()).trimmed();
   }
 
-  // Real input, as the X server would have it from a keyboard and a mouse.
-  std::string Xdo(const QStringList& arguments) {
-    QProcess xdo;
-    xdo.setProcessEnvironment(environment);
-    xdo.start("xdotool", arguments);
-    EXPECT_TRUE(xdo.waitForFinished(60'000)) << arguments.join(' ').toStdString();
-    EXPECT_EQ(xdo.exitCode(), 0) << xdo.readAllStandardError().toStdString();
-    return xdo.readAllStandardOutput().trimmed().toStdString();
+  std::string Xdo(const QStringList& arguments) const {
+    const OwnDisplay::ToolRun run = display.Xdo(arguments);
+    EXPECT_TRUE(run.succeeded) << arguments.join(' ').toStdString() << ": " << run.errors;
+    return run.output;
   }
 
   TemporaryFolder data;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  QProcess screen, server, player;
+  OwnDisplay display{data.path(), "1400x1000x24"};
+  QProcess server, player;
 };
 
 TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/dev_server.h"
+#include "program/own_display.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -57,21 +58,13 @@ Json WithoutTimes(Json collection) {
 class QuizRoadTest : public testing::Test {
  protected:
   void SetUp() override {
-    display.setProcessChannelMode(QProcess::SeparateChannels);
-    display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "600x1000x24"});
-    ASSERT_TRUE(display.waitForReadyRead(60'000)) << "Xvfb did not start";
-    environment.insert("DISPLAY", ':' + QString(display.readAll()).trimmed());
-    environment.insert("XDG_RUNTIME_DIR", data.path().c_str());
-    // The test program draws offscreen, and passes that on unless told otherwise.
-    environment.insert("QT_QPA_PLATFORM", "xcb");
+    ASSERT_TRUE(display.started()) << "Xvfb did not start";
     nodes = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "nodes.json");
     pages = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
   }
 
   void TearDown() override {
     if (player.state() != QProcess::NotRunning) StopPlayer();
-    display.terminate();
-    display.waitForFinished(60'000);
   }
 
   void StartServer() {
@@ -81,7 +74,7 @@ class QuizRoadTest : public testing::Test {
 
   void StartPlayer() {
     output.clear();
-    player.setProcessEnvironment(environment);
+    player.setProcessEnvironment(display.environment());
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.start(TAVIO_PLAYER, {"--host", server->address().c_str(), "--app", "demo", "--language",
                                 "en_US", "--host-hooks", "--size", "412x892", "--data-dir",
@@ -90,8 +83,8 @@ class QuizRoadTest : public testing::Test {
     // A sanitized player on a busy machine can take minutes to show its window. A search that
     // fails is made again, since a waiting search once gave up while the player was starting.
     const auto end = Clock::now() + std::chrono::minutes(4);
-    while (!Run("xdotool",
-                {"search", "--onlyvisible", "--pid", QString::number(player.processId())})) {
+    while (!display.Xdo({"search", "--onlyvisible", "--pid", QString::number(player.processId())})
+                .succeeded) {
       ASSERT_LT(Clock::now(), end) << "The player shows no window:\n" << output;
       if (player.waitForReadyRead(500)) output += player.readAll().toStdString();
     }
@@ -103,20 +96,10 @@ class QuizRoadTest : public testing::Test {
     EXPECT_EQ(player.exitCode(), 0) << output;
   }
 
-  // Whether the program ran and succeeded.
-  bool Run(const QString& program, const QStringList& arguments) const {
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    return tool.waitForFinished(60'000) && tool.exitStatus() == QProcess::NormalExit &&
-           tool.exitCode() == 0;
-  }
   void xdotool(const QStringList& arguments, int limit = 60'000) const {
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start("xdotool", arguments);
-    ASSERT_TRUE(tool.waitForFinished(limit));
-    ASSERT_EQ(tool.exitCode(), 0) << "xdotool " << arguments.join(' ').toStdString();
+    const OwnDisplay::ToolRun run = display.Xdo(arguments, limit);
+    ASSERT_TRUE(run.succeeded) << "xdotool " << arguments.join(' ').toStdString() << ": "
+                               << run.errors;
   }
   void Click(Point point) const {
     xdotool({"mousemove", QString::number(point.x), QString::number(point.y), "click", "1"});
@@ -184,9 +167,9 @@ class QuizRoadTest : public testing::Test {
     };
   }
 
-  QProcess display, player;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   TemporaryFolder data;
+  OwnDisplay display{data.path()};
+  QProcess player;
   std::unique_ptr<Dev::DevServer> server;
   std::string output;
   Json nodes, pages;

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "devserver/dev_server.h"
+#include "program/own_display.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -68,24 +69,17 @@ std::vector<std::string> OwnFiles(const fs::path& folder) {
 class RoughLifeTest : public testing::Test {
  protected:
   void SetUp() override {
-    display.setProcessChannelMode(QProcess::SeparateChannels);
-    display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "600x1000x24"});
-    ASSERT_TRUE(display.waitForReadyRead(60'000)) << "Xvfb did not start";
-    environment.insert("DISPLAY", ':' + QString(display.readAll()).trimmed());
-    environment.insert("XDG_RUNTIME_DIR", runtime.path().c_str());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
+    ASSERT_TRUE(display.started()) << "Xvfb did not start";
     server.LoadFolder(fs::path(TAVIO_SAMPLE) / "content");
   }
 
   void TearDown() override {
     if (player.state() != QProcess::NotRunning) Kill();
-    display.terminate();
-    display.waitForFinished(60'000);
   }
 
   void Start(const std::string& folder) {
     output.clear();
-    player.setProcessEnvironment(environment);
+    player.setProcessEnvironment(display.environment());
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.start(TAVIO_PLAYER, {"--host", server.address().c_str(), "--app", "demo", "--language",
                                 "en_US", "--size", "412x892", "--data-dir", folder.c_str(),
@@ -105,12 +99,8 @@ class RoughLifeTest : public testing::Test {
     EXPECT_EQ(player.exitCode(), 0) << output;
   }
 
-  void xdotool(const QStringList& arguments) const {
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start("xdotool", arguments);
-    tool.waitForFinished(60'000);
-  }
+  // What comes of it shows in what the player does next.
+  void xdotool(const QStringList& arguments) const { display.Xdo(arguments); }
 
   // Reads what the player writes until `done` holds or the time is up, and signs in with the key
   // whenever "Welcome" has been shown.
@@ -152,9 +142,9 @@ class RoughLifeTest : public testing::Test {
     }
   }
 
-  QProcess display, player;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   TemporaryFolder data, runtime;
+  OwnDisplay display{runtime.path()};
+  QProcess player;
   Dev::DevServer server;
   std::string output;
   std::mt19937 random{std::random_device()()};

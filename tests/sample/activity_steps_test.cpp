@@ -6,6 +6,7 @@
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 #include "records/activity_test.h"
+#include "sample/record_list_page.h"
 #include "sample/scripts/record_pages.h"
 
 namespace VostDigital::TavioStudio {
@@ -143,22 +144,10 @@ TEST_F(ActivityStepsTest, ATutorGoesOnWithATuteesWaitingAttemptAndAnswersItsTuto
   app().currentTuteeUsername = kUser;
   ActivityManagerTutee::DeleteAll(true, false);
   Settle();
-  LoadScene(R"(
-- name: Pending
-  Canvas: {}
-  VerticalLayoutGroup: {}
-  PendingAttemptList: {row: Row}
-  children:
-    - name: Row
-      active: false
-      LayoutElement: {height: 40}
-      Image: {}
-      Button: {}
-      children: [{name: Title, Text: {}}, {name: Subtitle, Text: {}}]
-)");
+  LoadScene(RecordListPage("PendingAttemptList"));
   Settle();
-  ASSERT_EQ(Find<Sample::PendingAttemptList>("Pending").rowCount(), 1U);
-  Click(Spot(*Find("Pending").children().back()));
+  ASSERT_EQ(Find<Sample::PendingAttemptList>("Rows").rowCount(), 1U);
+  Click(Spot(*Find("Rows").children().back()));
   // The tutor goes through the learner's answers to the item that only a tutor answers.
   std::map<std::uint64_t, std::string> shown;
   for (int step = 0; step < 4; ++step) {

@@ -7,35 +7,16 @@
 #include "engine/graphics/text.h"
 #include "records/messenger/messenger_manager.h"
 #include "records/notifications/notification_manager.h"
+#include "sample/record_list_page.h"
 #include "support/app/app_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
-// A list of the kind LIST, and the row that it copies.
-constexpr std::string_view kListPage = R"(
-- name: Page
-  Canvas: {}
-  children:
-    - name: Rows
-      VerticalLayoutGroup: {}
-      LIST: {row: Row, OnRows: {Empty.SetActive: false}, OnEmpty: {Empty.SetActive: true}}
-      children:
-        - name: Row
-          active: false
-          LayoutElement: {height: 40}
-          Image: {}
-          Button: {}
-          children: [{name: Title, Text: {}}, {name: Subtitle, Text: {}}]
-    - {name: Empty, active: false}
-)";
-
 class RecordPagesTest : public AppTest {
  protected:
   void Open(const std::string& list) {
-    std::string page(kListPage);
-    page.replace(page.find("LIST"), 4, list);
-    LoadScene(page);
+    LoadScene(RecordListPage(list));
     Settle();
   }
   // Lets the requests that it started come back.
