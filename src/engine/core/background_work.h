@@ -18,7 +18,8 @@ namespace VostDigital {
 // Runs work beside the frame loop, on a pool of threads, so that a long decode stalls no frame.
 // Each result is handed back on the main thread, early in a frame that the end of its work brings.
 // The runtime's end waits for the work under way, whose results are then dropped. It is made with
-// the runtime and goes last, so that any destructor may release a buffer through it.
+// the runtime, just after the frame loop, so that it outlives the other services and any of their
+// destructors may release a buffer through it.
 class BackgroundWork {
  public:
   BackgroundWork();
