@@ -140,27 +140,43 @@ class PagesBed final : public ControllerTest {
     return shown;
   }
 
-  // In seconds: the longest frame, and the processor time of the main thread in it.
+  // In seconds, of the frames that ran: the longest, and the most processor time that the main
+  // thread spent in one.
   struct Longest {
     double wall = 0, processor = 0;
+
+    void Add(const Longest& frame) {
+      wall = std::max(wall, frame.wall);
+      processor = std::max(processor, frame.processor);
+    }
   };
 
   // Runs frames as the real clock goes, each after the work of other threads has come in, until
-  // `done` holds.
-  Longest RunUntil(const std::function<bool()>& done) {
+  // `done` holds. `request` runs inside the first, as a tap's work would.
+  Longest RunUntil(const std::function<bool()>& done, std::function<void()> request = {}) {
     Longest longest;
-    for (const QDeadlineTimer limit(60'000); !done();) {
+    for (const QDeadlineTimer limit(60'000); request || !done();) {
       if (limit.hasExpired())
         throw std::runtime_error("What the benchmark waits for did not happen.");
       QCoreApplication::processEvents(QEventLoop::AllEvents, 4);
       const double processor = ThreadTime();
       QElapsedTimer frame;
       frame.start();
+      if (request) std::exchange(request, {})();
       Step();
-      const double wall = static_cast<double>(frame.nsecsElapsed()) / 1e9;
-      if (wall > longest.wall) longest = {wall, ThreadTime() - processor};
+      longest.Add({static_cast<double>(frame.nsecsElapsed()) / 1e9, ThreadTime() - processor});
     }
     return longest;
+  }
+
+  // Opens the page of `node`, and runs frames until it shows its `pictures`.
+  Longest OpenShowing(std::uint64_t node, int pictures) {
+    const std::size_t before = finished.size();
+    return RunUntil([&] { return finished.size() > before && PicturesShown() == pictures; },
+                    [node] {
+                      if (!AppController::Current().LoadPageByNode(node, {}))
+                        throw std::runtime_error("The page would not open.");
+                    });
   }
 
   // The frames from the request to the end of the opening.
@@ -203,30 +219,25 @@ void OpenPage(benchmark::State& state, int bindings) {
 BENCHMARK_CAPTURE(OpenPage, few, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPage, many, Sized(1000, 50))->Unit(benchmark::kMillisecond);
 
-// The longest frame from the request until all ten pictures of 4 megapixels are shown. The pictures
-// are decoded beside the frame loop, and come to the page in a frame of its own.
+// The frames from the request until all ten pictures of 4 megapixels are shown, and from the next
+// request until the page that showed them has gone. The pictures are decoded beside the frame loop,
+// and come to the page in a frame of its own; they are freed beside it too.
 void OpenPictures(benchmark::State& state, int count) {
   PagesBed bed;
   bed.waitsForBackground = false;
   bed.UsePictures(count, Sized(2048, 256));
-  PagesBed::Longest longest;
-  std::uint64_t node = 2;
+  PagesBed::Longest opening, unloading;
   for (auto _ : state) {
-    node = 3 - node;
-    const std::size_t before = bed.finished.size();
-    if (!AppController::Current().LoadPageByNode(node, {})) {
-      return state.SkipWithError("The page would not open.");
-    }
-    const int wanted = node == 1 ? count : 0;
-    const PagesBed::Longest frame = bed.RunUntil(
-        [&] { return bed.finished.size() > before && PagesBed::PicturesShown() == wanted; });
-    if (frame.wall > longest.wall) longest = frame;
+    opening.Add(bed.OpenShowing(1, count));
+    unloading.Add(bed.OpenShowing(2, 0));
   }
-  state.counters["longest_frame"] = longest.wall;
-  state.counters["its_processor_time"] = longest.processor;
+  state.counters["opening_longest_frame"] = opening.wall;
+  state.counters["opening_most_processor_time"] = opening.processor;
+  state.counters["unloading_longest_frame"] = unloading.wall;
+  state.counters["unloading_most_processor_time"] = unloading.processor;
 }
-BENCHMARK_CAPTURE(OpenPictures, ten, 10)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenPictures, none, 0)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPictures, ten, 10)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPictures, none, 0)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Resident bytes of the process now.
 double Resident() {
@@ -242,23 +253,19 @@ double Resident() {
 void ManyOpens(benchmark::State& state) {
   PagesBed bed;
   bed.UsePictures(4, 512);
-  const int opens = Sized(1000, 40), early = opens / 10;
-  double residentEarly = 0, residentLate = 0;
+  const int opens = Sized(1000, 40);
+  double residentFirst = 0, residentLast = 0;
   for (auto _ : state) {
     for (int i = 1; i <= opens; ++i) {
       const std::uint64_t node = i % 2 + 1;
-      const std::size_t before = bed.finished.size();
-      AppController::Current().LoadPageByNode(node, {});
-      bed.RunUntil([&] {
-        return bed.finished.size() > before && PagesBed::PicturesShown() == (node == 1 ? 4 : 0);
-      });
+      bed.OpenShowing(node, node == 1 ? 4 : 0);
       bed.Settle();
-      if (i == early) residentEarly = Resident();
+      if (i == 1) residentFirst = Resident();
     }
-    residentLate = Resident();
+    residentLast = Resident();
   }
-  state.counters["resident_early"] = residentEarly;
-  state.counters["resident_late"] = residentLate;
+  state.counters["resident_after_first"] = residentFirst;
+  state.counters["resident_after_all"] = residentLast;
 }
 BENCHMARK(ManyOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "device/files.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/large_buffers.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/stage.h"
 #include "engine/input/event_system.h"
@@ -92,6 +93,7 @@ int Run(const Options& options, int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace VostDigital::TavioStudio;
+  VostDigital::ReturnLargeBuffersWhenFreed();
   try {
     const Options options = Options::Parse({argv, argv + argc});
     if (options.answer) {

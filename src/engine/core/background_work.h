@@ -17,7 +17,9 @@ namespace VostDigital {
 
 // Runs work beside the frame loop, on a pool of threads, so that a long decode stalls no frame.
 // Each result is handed back on the main thread, early in a frame that the end of its work brings.
-// The runtime's end waits for the work under way, whose results are then dropped.
+// The runtime's end waits for the work under way, whose results are then dropped. It is made with
+// the runtime, just after the frame loop, so that it outlives the other services and any of their
+// destructors may release a buffer through it.
 class BackgroundWork {
  public:
   BackgroundWork();
@@ -26,13 +28,17 @@ class BackgroundWork {
   BackgroundWork& operator=(const BackgroundWork&) = delete;
 
   // `work` runs on another thread and touches nothing that the main thread uses; `ended` is called
-  // afterwards, in a frame.
+  // afterwards, in a frame. With no `ended`, nothing is handed back and no frame is asked for.
   void Start(std::function<void()> work, std::function<void()> ended);
+  // Lets go of `owned` on the pool. The last owner of a large buffer hands its memory back to the
+  // system when it lets go, which can take longer than a frame may: ten large pictures that a
+  // page unloads take tens of milliseconds. Off the main thread it lets go at once.
+  void Release(std::shared_ptr<void> owned);
 
-  // Work started and not yet handed back.
+  // Work started and not yet handed back; a release is not counted.
   int pendingCount() const { return pending_; }
-  // Blocks until all the work started has ended. Its results still wait for the next frame. For
-  // tests, which step time themselves.
+  // Blocks until all the work started has ended, releases included. Its results still wait for the
+  // next frame. For tests, which step time themselves.
   void WaitUntilEnded() { pool_.waitForDone(); }
 
  private:
@@ -72,5 +78,8 @@ Task<T> InBackground(std::function<T()> work) {
   if (outcome->error) std::rethrow_exception(outcome->error);
   co_return std::move(*outcome->value);
 }
+
+// Through the runtime's BackgroundWork; with no runtime, at once.
+void ReleaseInBackground(std::shared_ptr<void> owned);
 
 }  // namespace VostDigital

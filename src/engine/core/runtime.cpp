@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/background_work.h"
 #include "engine/core/event.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -20,11 +21,13 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::uint64_t randomSeed) {
   if (currentRuntime) throw std::logic_error("There is a runtime already.");
   currentRuntime = this;
 
-  // These are made first so that they go last: any destructor may use them.
+  // These are made first so that they go last: any destructor may use them, and hand the pool a
+  // large buffer to free.
   Log::Written();
   Provide<Clock>(std::move(clock));
   Provide<Random>(std::make_unique<Random>(randomSeed));
   Get<FrameLoop>();
+  Get<BackgroundWork>();
 }
 
 Runtime::~Runtime() {
@@ -42,6 +45,8 @@ Runtime& Runtime::Current() {
   if (!currentRuntime) throw std::logic_error("There is no runtime.");
   return *currentRuntime;
 }
+
+Runtime* Runtime::IfAny() { return currentRuntime; }
 
 std::size_t Runtime::NewSlot() {
   static std::size_t count = 0;

@@ -22,6 +22,8 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   static Runtime& Current();
+  // Null between runtimes.
+  static Runtime* IfAny();
 
   // Makes `instance` the one that Get<Interface>() gives. Each interface is provided once.
   template <class Interface, class Implementation>

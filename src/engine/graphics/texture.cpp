@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/background_work.h"
+#include "engine/core/large_buffers.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_library.h"
 
@@ -40,6 +43,14 @@ std::string Encode(const QImage& image, const char* format, int quality) {
   return buffer.data().toStdString();
 }
 
+// Freeing a large picture's pixels unmaps them, which would hold the frame up; a page that
+// unloads may free ten of 16 MB at once.
+void LetGo(QImage image) {
+  if (image.sizeInBytes() >= static_cast<qsizetype>(kLargeBuffer)) {
+    ReleaseInBackground(std::make_shared<QImage>(std::move(image)));
+  }
+}
+
 // Scenes that show the same picture at the same time share it.
 struct ScenePictures : std::map<std::string, std::weak_ptr<Texture>> {};
 
@@ -50,7 +61,7 @@ Texture::Texture(int width, int height) : Texture(Transparent(width, height)) {}
 Texture::Texture(QImage image)
     : image_(std::make_unique<QImage>(std::move(image))), revision_(NewRevision()) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() { LetGo(std::move(*image_)); }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
@@ -108,7 +119,7 @@ void Texture::SetPixels(RectInt block, std::span<const Color> pixels) {
 }
 
 void Texture::Resize(int width, int height) {
-  *image_ = Transparent(width, height);
+  LetGo(std::exchange(*image_, Transparent(width, height)));
   tileRevisions_.clear();
 }
 
@@ -158,7 +169,7 @@ std::uint64_t Texture::TileRevision(Vector2Int tile) const {
 }
 
 void Texture::setImage(QImage image) {
-  *image_ = std::move(image);
+  LetGo(std::exchange(*image_, std::move(image)));
   tileRevisions_.clear();
   Apply();
 }
