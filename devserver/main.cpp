@@ -15,7 +15,7 @@
 namespace {
 
 struct Options {
-  std::string_view content, signInPage;
+  std::string_view content, signInPage, neverAnswer;
   std::uint16_t port = 0;
 };
 
@@ -27,6 +27,8 @@ std::optional<Options> ReadOptions(std::span<char*> arguments) {
       options.content = value;
     } else if (name == "--sign-in-page") {
       options.signInPage = value;
+    } else if (name == "--never-answer") {
+      options.neverAnswer = value;
     } else if (name == "--port") {
       const char* end = value.data() + value.size();
       const auto result = std::from_chars(value.data(), end, options.port);
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
   const auto options = ReadOptions(std::span(argv, argc).subspan(1));
   if (!options) {
     fmt::print(stderr,
-               "usage: tavio-devserver --content DIR [--port N] [--sign-in-page ADDRESS]\n");
+               "usage: tavio-devserver --content DIR [--port N] [--sign-in-page ADDRESS]\n"
+               "                      [--never-answer PIECE]\n");
     return 2;
   }
 
@@ -63,6 +66,11 @@ int main(int argc, char** argv) {
       auto app = nlohmann::json::parse(server.Get("appData.json"));
       app["externalLoginUrl"] = options->signInPage;
       server.Put("appData.json", app.dump());
+    }
+    if (!options->neverAnswer.empty()) {
+      server.Stall(
+          {.piece = std::string(options->neverAnswer), .times = VostDigital::Dev::Match::kAlways},
+          VostDigital::Dev::When::AfterActing);
     }
     fmt::print("{}\n", server.address());
     std::fflush(stdout);

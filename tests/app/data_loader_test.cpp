@@ -209,6 +209,51 @@ TEST_F(DataLoaderTest, UnsentWorkOutlivesFailedPostsAndTheFetch) {
   TakeErrors();
 }
 
+TEST_F(DataLoaderTest, WhateverTheServerDoesWithItsPostsTheLoadEndsSoonAndKeepsTheirItems) {
+  const struct {
+    const char* server;
+    std::function<void(Dev::DevServer&)> fault;
+    double seconds;
+    std::size_t posts;
+  } cases[] = {
+      {"never answers",
+       [](auto& server) { server.Stall({.piece = "POST ", .times = Dev::Match::kAlways}); }, 21, 1},
+      {"hangs up",
+       [](auto& server) {
+         server.Cut({.piece = "POST ", .times = Dev::Match::kAlways}, Dev::When::BeforeActing);
+       },
+       2, 3},
+      {"refuses",
+       [](auto& server) { server.Refuse({.piece = "POST ", .times = Dev::Match::kAlways}); }, 2, 3},
+      {"is away", [](auto& server) { server.setOnline(false); }, 2, 0},
+  };
+  Load();
+  for (const auto& [behaviour, fault, seconds, posts] : cases) {
+    SCOPED_TRACE(behaviour);
+    ProgressManager::AddProgressNodeItem(3);
+    TavioPlayerPrefs::SetString("colour", behaviour);
+    Restart();
+    server.ForgetReceived();
+    fault(server);
+    Await(app().InitApp());
+    const RoutineHandle loader = app().InitDataLoader();
+    EXPECT_TRUE(AdvanceUntil([&] { return !loader.isRunning(); }, seconds));
+    EXPECT_EQ(finishCount, 1);
+    EXPECT_TRUE(app().FindPageByNode(1));
+    EXPECT_EQ(CountRequests("POST /tavio/player/progress"), posts);
+    EXPECT_EQ(TavioPlayerPrefs::GetString("colour", ""), behaviour);
+    EXPECT_THAT(IOUtils::ReadFile(TavioPlayerPrefs::playerPrefsDataFilePath()),
+                HasSubstr(behaviour));
+
+    server.ClearFaults();
+    server.setOnline(true);
+    Await(app().PostAllDirtyData());
+    EXPECT_THAT(server.Get("players/ana/preferences.json"), HasSubstr(behaviour));
+    EXPECT_THAT(server.Get("players/ana/progressOnNodes.json"), HasSubstr(R"("pageNodeId":3)"));
+    TakeErrors();
+  }
+}
+
 TEST_F(DataLoaderTest, AFullDiskEndsInTheMissingContentsDialog) {
   Restart();
   files().failIf = [](const FileOperation& step) {

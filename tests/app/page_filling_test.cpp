@@ -188,6 +188,8 @@ TEST_F(PageFillingTest, OnlyTheAnswersOfARunningActivityAreShuffled) {
 
   Open(11);
   EXPECT_FALSE(Find<PlainList>("Short").shuffle);
+  // As a data load leaves them: the server holds no attempt.
+  ActivityManager::SetActivityCollection(std::make_shared<ActivityCollection>(), false);
   ASSERT_TRUE(ActivityManager::StartActivity(10, true));
   Settle();
   EXPECT_THAT(finished, ElementsAre(11, 11));

@@ -175,24 +175,26 @@ TEST_F(ActivitySyncTest, UnsentAttemptsOutlastAFetchAndASignOut) {
   EXPECT_FALSE(files().FileExists(ActivityManager::activitiesFilePath()));
 }
 
-TEST_F(ActivitySyncTest, AnAttemptMadeDuringTheRefetchOfAnEmptiedStoreStays) {
+TEST_F(ActivitySyncTest, NoAttemptStartsBeforeTheRefetchOfAnEmptiedStoreHasEnded) {
   ActivityManager::StartActivity(kEmpty, false);
+  ActivityManager::StartActivity(kQuiz, false);
+  Answer(11, 1);
   PostNow();
   server.Stall({"GET /tavio/player/activity/answers"});
   ActivityManager::DeleteAll(true, false);
-  ActivityManager::StartActivity(kQuiz, false);
-  Answer(11, 1);
+  EXPECT_EQ(ActivityManager::StartActivity(kQuiz, false), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("earlier attempts are not known")));
   LetRequestsArrive();
   server.Release();
   Advance(1);
   EXPECT_NE(latest(kEmpty), nullptr);
-  ASSERT_NE(latest(), nullptr);
-  EXPECT_THAT(AnsweredItems(), ElementsAre(11));
-  EXPECT_EQ(InFile().collection.size(), 2);
+  ASSERT_EQ(ActivityManager::StartActivity(kQuiz, false)->attempt, 2);
+  Answer(12, 1);
 
   PostNow();
-  ASSERT_EQ(OnServer().collection.size(), 2);
+  ASSERT_EQ(OnServer().collection.size(), 3);
   EXPECT_THAT(AnsweredItems(OnServer().collection.at(1)), ElementsAre(11));
+  EXPECT_THAT(AnsweredItems(OnServer().collection.at(2)), ElementsAre(12));
 }
 
 TEST_F(ActivitySyncTest, ADamagedFileIsSetAsideAndAFailedWriteIsMadeGood) {
@@ -219,6 +221,8 @@ TEST_F(ActivitySyncTest, ADamagedFileIsSetAsideAndAFailedWriteIsMadeGood) {
 TEST_F(ActivitySyncTest, NoAttemptStartsOverOneInAFileThatCannotBeRead) {
   ActivityManager::StartActivity(kQuiz, false);
   Answer(11, 1);
+  // As the data load leaves a fetched copy.
+  ChangeStamps::currentActivity.SetFor(kUser, "earlier");
   Restart();
   LoadPages();
   files().FailFrom(1);

@@ -18,7 +18,15 @@ class ActivityTest : public ServerTest {
   using Ids = std::vector<std::uint64_t>;
   static constexpr std::uint64_t kQuiz = 10, kEmpty = 20;
 
-  ActivityTest() { LoadPages(); }
+  ActivityTest() {
+    LoadPages();
+    FetchAttempts();
+  }
+
+  // As a data load does: none of the learner's attempts is on the server.
+  static void FetchAttempts() {
+    ActivityManager::SetActivityCollection(std::make_shared<ActivityCollection>(), false);
+  }
 
   static void LoadPages() {
     auto pages = std::make_shared<PageCollection>();
@@ -46,6 +54,7 @@ class ActivityTest : public ServerTest {
   static void StartAfresh() {
     ActivityManager::DeleteAll(false, true);
     LoadPages();
+    FetchAttempts();
     app().lastTeamEventDispatched = nullptr;
     app().opened.clear();
   }

@@ -94,14 +94,9 @@ void Simulation::Act() {
       learner.visits.insert(node);
       break;
     }
-    case 1: {
-      const std::string key = Roll(2) == 0 ? "colour" : "size";
-      const std::string value = fmt::format("v{}", ++counter_);
-      story.push_back(fmt::format("{} sets {} to {}", user_, key, value));
-      TavioPlayerPrefs::SetString(key, value);
-      learner.preferences[key] = value;
+    case 1:
+      SetPreference(Roll(2) == 0 ? "colour" : "size");
       break;
-    }
     case 2: {
       story.push_back(fmt::format("{} does the quiz", user_));
       if (!ActivityManager::StartActivity(kQuiz, false)) {
@@ -145,7 +140,7 @@ void Simulation::Act() {
 }
 
 void Simulation::Disturb() {
-  switch (Roll(7)) {
+  switch (Roll(8)) {
     case 0:
       story.emplace_back("The player restarts");
       if (stalled_) server.Release();
@@ -171,7 +166,10 @@ void Simulation::Disturb() {
       stalled_ = true;
       break;
     case 4:
-    case 5: {
+      if (!stalled_ && online_) ChangeDuringPost();
+      break;
+    case 5:
+    case 6: {
       const auto& users = Everyone();
       SwitchTo(users[Roll(static_cast<int>(users.size()))],
                std::ranges::find(kMembers, user_) == kMembers.end());
@@ -184,6 +182,31 @@ void Simulation::Disturb() {
       break;
     }
   }
+}
+
+void Simulation::SetPreference(const std::string& key) {
+  const std::string value = fmt::format("v{}", ++counter_);
+  story.push_back(fmt::format("{} sets {} to {}", user_, key, value));
+  TavioPlayerPrefs::SetString(key, value);
+  model_.learners[user_].preferences[key] = value;
+}
+
+void Simulation::ChangeDuringPost() {
+  const std::string key = Roll(2) == 0 ? "colour" : "size";
+  SetPreference(key);
+  story.emplace_back("The server takes the preferences and holds its answer");
+  server.Stall({.piece = "POST /tavio/player/v2/prefs", .times = 1}, Dev::When::AfterActing);
+  const RoutineHandle post = TavioPlayerPrefs::PostDirtyPlayerPrefsItemsNow();
+  if (!post) {
+    story.emplace_back("  but another post is under way");
+    server.ClearFaults();
+    return;
+  }
+  LetRequestsArrive();
+  SetPreference(key);
+  story.emplace_back("The answer comes");
+  server.Release();
+  Wait(post);
 }
 
 std::vector<std::string> Simulation::Run() {

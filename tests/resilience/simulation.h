@@ -46,7 +46,10 @@ class Simulation : public AppTest, public Course {
   // Lets the routine end, releasing what the server holds back once it has waited long enough.
   void Wait(const RoutineHandle& routine);
   void Act();
+  void SetPreference(const std::string& key);
   void Disturb();
+  // Changes a preference again while the server holds the answer to its post.
+  void ChangeDuringPost();
   void SwitchTo(const std::string& user, bool signOut);
   void LoadData();
   void SetOnline(bool online);

@@ -26,6 +26,9 @@ namespace VostDigital::TavioStudio::UnsentData {
 namespace {
 
 constexpr int kMaxPostAttempts = 3;
+// How long the data load waits for its posts. One that takes longer goes on by itself, and its
+// items stay unsent until it is answered, so a silent server costs the learner no more than this.
+constexpr double kPostingSeconds = 20;
 // Nothing waits for the fetches that a refresh starts. This is the time that they are given.
 constexpr double kRefreshSeconds = 2;
 
@@ -126,6 +129,19 @@ void DeleteConfirmedOfPlayer(bool triggerUpdate, bool deleteManager) {
   MessengerManager::DeleteConfirmed(triggerUpdate);
 }
 
+Routine PostInRounds() {
+  for (int attempt = 0; attempt < kMaxPostAttempts && IsAnyDirty(kRecordStores); ++attempt) {
+    co_await PostSideBySide({kRecordStores.begin(), kRecordStores.end()});
+  }
+  if (IsAnyDirty(kRecordStores)) Log::Guard(ReportUnsent);
+}
+
+// The posts that it started go on.
+Routine StopAfter(RoutineHandle routine, double seconds) {
+  co_await WaitForSeconds(seconds);
+  routine.Stop();
+}
+
 Routine RefreshAndLinger() {
   co_await PostAndRefresh();
   co_await WaitForSeconds(kRefreshSeconds);
@@ -144,10 +160,11 @@ Routine PostInsistently() {
     if (!store.deserialize())
       Log::Warning("Could not deserialize {} data from disk.", store.subject);
   }
-  for (int attempt = 0; attempt < kMaxPostAttempts && IsAnyDirty(kRecordStores); ++attempt) {
-    co_await PostSideBySide({kRecordStores.begin(), kRecordStores.end()});
-  }
-  if (IsAnyDirty(kRecordStores)) Log::Guard(ReportUnsent);
+  AppState& app = AppState::Current();
+  const RoutineHandle rounds = app.StartRoutine(PostInRounds());
+  const RoutineHandle patience = app.StartRoutine(StopAfter(rounds, kPostingSeconds));
+  co_await rounds;
+  patience.Stop();
 }
 
 Routine PostAndDelete() {

@@ -9,7 +9,8 @@ namespace VostDigital::TavioStudio::UnsentData {
 // These post once, after any post that is under way, and end when all have been answered.
 Routine PostAll();
 Routine PostTutee();
-// For the data load: tries three times, then reports what is left to the server.
+// For the data load: tries three times, then reports what is left to the server. It ends after
+// 20 s whatever the server does; the posts under way go on by themselves.
 Routine PostInsistently();
 
 // Ends the player's use of the device: the polls, the local records and the cached sign-in.

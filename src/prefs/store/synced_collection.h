@@ -59,6 +59,9 @@ class SyncedCollection {
   const Items& items() const { return file_.data().collection; }
 
   bool IsDirty() const { return std::ranges::any_of(items(), IsUnsent); }
+  // The items are all that the server held: fetched since the copy was last given up, or read
+  // from a file that was such a copy, as its stamp says.
+  bool isWholeCopy() const { return isFetched_ || !owner_.GetStamp(stamp_).empty(); }
   bool hasUnsavedWork() const { return file_.isUnsaved() && IsDirty(); }
 
   // The body of a post.
@@ -90,6 +93,7 @@ class SyncedCollection {
   bool Install(Record fetched, bool serialize) {
     const DateTime madeAt = StampOf(fetched);
     if (madeAt == DateTime()) confirmedAt_.clear();
+    isFetched_ = true;
     Overlay(fetched, file_.data(), madeAt);
     file_.data() = std::move(fetched);
     const bool wasRead = file_.isRead();
@@ -144,6 +148,7 @@ class SyncedCollection {
 
   void GiveUpCopy() {
     confirmedAt_.clear();
+    isFetched_ = false;
     if (!LocalCopy::IsKept()) return;
     formerStamp_ = owner_.GetStamp(stamp_);
     owner_.SetStamp(stamp_, {});
@@ -208,6 +213,7 @@ class SyncedCollection {
   // By the server's stamps.
   std::map<Key, DateTime> confirmedAt_;
   std::string formerStamp_;
+  bool isFetched_ = false;
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -76,7 +76,7 @@ std::shared_ptr<PageData> ActivityManagerInternal::PageToOpen(std::uint64_t node
     return nullptr;
   }
   if (!KnowsAllAttempts()) {
-    Log::Error("Will not {} activity because the earlier attempts cannot be read.", verb);
+    Log::Error("Will not {} activity because the earlier attempts are not known.", verb);
     return nullptr;
   }
   auto page = app->FindPageByNode(nodeId);

@@ -84,9 +84,8 @@ void ActivityStore::AddActivityItemAnswer(std::uint64_t nodeId,
 }
 
 bool ActivityStore::KnowsAllAttempts() {
-  if (!LocalCopy::IsKept()) return true;
-  if (!attempts_.file().isRead()) Deserialize();
-  return attempts_.file().isRead();
+  if (LocalCopy::IsKept() && !attempts_.file().isRead()) Deserialize();
+  return (!LocalCopy::IsKept() || attempts_.file().isRead()) && attempts_.isWholeCopy();
 }
 
 void ActivityStore::AddAttempt(const Attempt& attempt) {
