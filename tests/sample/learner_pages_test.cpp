@@ -1,8 +1,9 @@
-// The sample's listen page, in its own template.
+// The sample's listen and home pages, in their own templates.
 
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/text.h"
 #include "sample/sample_app_test.h"
 
 namespace VostDigital::TavioStudio {
@@ -30,6 +31,16 @@ TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
     EXPECT_TRUE(Find("RecordButton").activeSelf());
   }
   TakeErrors();
+}
+
+TEST_F(LearnerPagesTest, TheHomePageSaysWhoIsSignedIn) {
+  EXPECT_EQ(Find<Text>("SignedIn/Text").text(), "Signed in as ana");
+  app().currentLoginData = std::make_shared<LoginData>();
+  app().currentLoginData->playerInfoResponseObject.playername = "Bruno Reis";
+  Open("profile");
+  EXPECT_EQ(Find<Text>("Name").text(), "Bruno Reis");
+  Open("home");
+  EXPECT_EQ(Find<Text>("SignedIn/Text").text(), "Signed in as Bruno Reis");
 }
 
 }  // namespace
