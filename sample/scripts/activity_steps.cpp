@@ -5,7 +5,8 @@
 #include <regex>
 #include <utility>
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/extensions/dates.h"
@@ -38,15 +39,29 @@ decltype(auto) OnShownAttempt(Work&& work) {
   return IsTuteeItemShown() ? work(ActivityManagerTutee{}) : work(ActivityManager{});
 }
 
+// The item page shown is the one at which the running or reviewed activity stands.
 bool IsItemPageShown() {
   return OnShownAttempt([](auto facade) { return IsItemOfShown<decltype(facade)>(); });
 }
 
+// The item page shown, however it was reached; null on any other page.
+std::shared_ptr<PageData> ShownItemPage() {
+  const AppState& app = AppState::Current();
+  auto page = app.FindPageByNode(app.currentNodeId);
+  return page && page->isActivityItem() ? page : nullptr;
+}
+
+bool IsOutsideItsActivity() { return !IsItemPageShown() && ShownItemPage(); }
+
 std::shared_ptr<PageData> ShownItem() {
+  if (IsOutsideItsActivity()) return ShownItemPage();
   return OnShownAttempt([](auto facade) { return facade.currentActivityItemPageData(); });
 }
 
 std::shared_ptr<ActivityAnswer> ShownAttempt() {
+  if (IsOutsideItsActivity()) {
+    return ActivityManager::GetLastAttemptActivity(ShownItemPage()->pageNode->parentId);
+  }
   return OnShownAttempt([](auto facade) { return facade.currentActivityAnswer(); });
 }
 
@@ -54,6 +69,16 @@ std::shared_ptr<ActivityAnswer> ShownAttempt() {
 bool IsReviewing() {
   const auto attempt = ShownAttempt();
   return attempt && attempt->isOver() && !IsTuteeItemShown();
+}
+
+// Runs `open`, which may open a page, so that the page shown stays out of the history.
+template <class Open>
+void OpenLeavingNoHistory(Open open) {
+  AppState& app = AppState::Current();
+  app.NotifyDiscardCurrentPageFromHistoryTop();
+  open();
+  // Nothing opens: the next move that does keeps this page.
+  if (!app.isLoadingPage) app.discardCurrentPageFromHistory = false;
 }
 
 std::string WithoutFileTags(const std::string& answer) {
@@ -89,6 +114,7 @@ REFLECT(ActivitySteps) {
   REFLECT_FIELD(OnLast);
   REFLECT_FIELD(OnLastReviewed);
   REFLECT_FIELD(OnReviewing);
+  REFLECT_FIELD(OnOutside);
   REFLECT_FIELD(OnTimeLeft);
   REFLECT_OPERATION(Begin);
   REFLECT_OPERATION(Review);
@@ -97,6 +123,15 @@ REFLECT(ActivitySteps) {
 }
 
 void ActivitySteps::Start() {
+  if (ShownItemPage()) {
+    // Whichever way the learner leaves this page, it is not a place to come back to.
+    AppState::Current().NotifyDiscardCurrentPageFromHistoryTop();
+  }
+  if (IsOutsideItsActivity()) {
+    OnOutside.Invoke();
+    if (IsReviewing()) OnReviewing.Invoke();
+    return;
+  }
   if (IsItemPageShown()) {
     const bool reviewing = IsReviewing();
     const std::uint64_t nodeId = activityNodeId();
@@ -138,18 +173,29 @@ void ActivitySteps::Update() {
 }
 
 std::uint64_t ActivitySteps::activityNodeId() const {
+  if (IsOutsideItsActivity()) return ShownItemPage()->pageNode->parentId;
   const auto activity =
       OnShownAttempt([](auto facade) { return facade.currentActivityPageData(); });
   if (IsItemPageShown() && activity) return activity->pageNode->id;
   return AppState::Current().currentNodeId;
 }
 
-void ActivitySteps::Begin() const { ActivityManager::StartActivity(activityNodeId(), true); }
+void ActivitySteps::Begin() const {
+  const std::uint64_t nodeId = activityNodeId();
+  OpenLeavingNoHistory([nodeId] { ActivityManager::StartActivity(nodeId, true); });
+}
 
-void ActivitySteps::Review() const { ActivityManager::ReviewActivity(activityNodeId(), true); }
+void ActivitySteps::Review() const {
+  const std::uint64_t nodeId = activityNodeId();
+  OpenLeavingNoHistory([nodeId] { ActivityManager::ReviewActivity(nodeId, true); });
+}
 
 void ActivitySteps::Next() const {
   const std::uint64_t nodeId = activityNodeId();
+  if (IsOutsideItsActivity()) {
+    AppState::Current().LoadPageByNode(nodeId, {});
+    return;
+  }
   OnShownAttempt([nodeId](auto facade) { return facade.Next(nodeId, true); });
 }
 
@@ -167,10 +213,7 @@ REFLECT(ItemAnswerer) {
 
 void ItemAnswerer::Start() {
   openedAt_ = DateTime::UtcNow();
-  if (!IsItemPageShown()) {
-    Log::Warning("This item was not opened by its activity, so its answers are not kept.");
-    return;
-  }
+  if (!ShownItemPage()) return;
   const auto held = ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), ShownItem()->id);
   OnAnswerShown.Invoke(held ? WithoutFileTags(held->answer) : std::string());
   OnPicturesCounted.Invoke(held ? PicturesOf(*held) : 0);

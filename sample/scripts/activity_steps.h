@@ -14,6 +14,11 @@ namespace VostDigital::TavioStudio::Sample {
 // The buttons of an activity's page and of its items. On an item page the activity is the one that
 // runs, the player's own or, for a tutor who continues it, a tutee's; on any other page it is the
 // page shown, and the attempts are the player's.
+//
+// The pages that an activity steps through stay out of the history: Back from any of them, and from
+// the result that the finish shows on the activity's page, goes to the page that led to the
+// activity. An item page that the activity did not open (a link, Forward) answers nothing: it shows
+// what the player's last attempt holds, and its one step leads to the activity's page.
 class ActivitySteps : public Component {
   REFLECTED(ActivitySteps, Component)
 
@@ -24,8 +29,10 @@ class ActivitySteps : public Component {
   // After OnOver, when the attempt waits for the tutor.
   Event<> OnWaiting;
   // On an item page: whether it is the first, whether another follows, or it is the last of a run
-  // or of a review.
+  // or of a review. OnReviewing when the answers shown are those of an attempt that is over.
   Event<> OnFirst, OnNotLast, OnLast, OnLastReviewed, OnReviewing;
+  // On an item page that its activity did not open, before OnReviewing if the attempt is over.
+  Event<> OnOutside;
   // Each second while a timed attempt runs, as "m:ss".
   Event<const std::string&> OnTimeLeft;
 

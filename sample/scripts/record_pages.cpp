@@ -93,19 +93,31 @@ void NotificationList::Show() {
 
 REFLECT(MessageList) {
   REFLECT_FIELD(threadName);
+  REFLECT_FIELD(OnUnreached);
+  REFLECT_FIELD(OnReached);
   REFLECT_OPERATION(Fetch);
   REFLECT_OPERATION(Show);
   REFLECT_OPERATION(Send);
 }
 
 void MessageList::Start() {
-  MessengerManager::OnMessengerUpdated().AddListener(this, [this] { Show(); });
+  MessengerManager::OnMessengerUpdated().AddListener(this, [this] {
+    OnReached.Invoke();
+    Show();
+  });
+  MessengerManager::OnNetworkErrorOccurred().AddListener(this, [this] { OnUnreached.Invoke(); });
   Show();
 }
 
-void MessageList::OnDestroy() { MessengerManager::OnMessengerUpdated().RemoveListenersOf(this); }
+void MessageList::OnDestroy() {
+  MessengerManager::OnMessengerUpdated().RemoveListenersOf(this);
+  MessengerManager::OnNetworkErrorOccurred().RemoveListenersOf(this);
+}
 
-void MessageList::Fetch() { MessengerManager::UpdateMessenger(*this); }
+void MessageList::Fetch() {
+  OnReached.Invoke();
+  MessengerManager::UpdateMessenger(*this);
+}
 
 void MessageList::Show() {
   Clear();
@@ -113,8 +125,10 @@ void MessageList::Show() {
     for (const auto& message : thread->messages) {
       const auto [who, name] = message->sender.parsed();
       const bool own = who.empty() || who == AppState::Current().currentUsername;
+      const bool waits = own && message->dirty;
       Add((own ? AppState::GetI18n("sample.messenger.you") : name) + " · " + thread->name,
-          message->body);
+          waits ? message->body + "\n" + AppState::GetI18n("sample.messenger.waiting")
+                : message->body);
     }
   }
   Shown();

@@ -47,13 +47,17 @@ class NotificationList : public RecordList {
   void OnDestroy() override;
 };
 
-// Every message of the learner's conversations, the newest last. A new message goes to the first
-// conversation, which is made with the tutor when there is none.
+// Every message of the learner's conversations, the newest last, the learner's own that wait to be
+// posted marked so. A new message goes to the first conversation, which is made with the tutor when
+// there is none.
 class MessageList : public RecordList {
   REFLECTED(MessageList, RecordList)
 
  public:
   std::string threadName;
+  // OnUnreached when a fetch or a post of the messages has failed; OnReached when a fetch begins,
+  // and when an answer of the server has changed them.
+  Event<> OnUnreached, OnReached;
 
   void Fetch();
   void Show();

@@ -59,7 +59,6 @@ REFLECT(AppController) {
   REFLECT_OPERATION(GoForwardInHistory);
   REFLECT_OPERATION(GoToRoot);
   REFLECT_OPERATION(GoUp);
-  REFLECT_OPERATION(NotifyDiscardCurrentPageFromHistoryTop);
 
   REFLECT_OPERATION(SetServerHost);
   REFLECT_OPERATION(SetAppFromServer);

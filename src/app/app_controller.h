@@ -123,7 +123,6 @@ class AppController : public AppState {
   void GoForwardInHistory();
   void GoToRoot();
   void GoUp();
-  void NotifyDiscardCurrentPageFromHistoryTop() { discardCurrentPageFromHistory = true; }
 
   // --- Filling template scenes.
 

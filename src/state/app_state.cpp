@@ -31,6 +31,7 @@ REFLECT(AppState) {
   REFLECT_FIELD(OnLoadPageFinished);
   REFLECT_FIELD(OnWaitingForDownloadList);
   REFLECT_FIELD(OnDownloadProgressUpdated);
+  REFLECT_OPERATION(NotifyDiscardCurrentPageFromHistoryTop);
 }
 
 AppState* AppState::instance() { return Service<AppStateSlot>().instance; }

@@ -137,6 +137,8 @@ class AppState : public Component, public LoadedContent, public FolderLayout, pu
   void OpenLink(std::uint64_t nodeId, std::string linkParams) {
     LoadPageByNode(nodeId, std::move(linkParams));
   }
+  // The next page that opens does not put the one shown into the back history.
+  void NotifyDiscardCurrentPageFromHistoryTop() { discardCurrentPageFromHistory = true; }
   // Posts every unsent change; the routine ends when all the uploads have.
   virtual RoutineHandle PostAllDirtyData() = 0;
 

@@ -87,12 +87,50 @@ TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation
   list<Sample::MessageList>().Send(" \n");
   EXPECT_EQ(Rows().size(), 1U);
   list<Sample::MessageList>().Send("Hi, Clara");
-  EXPECT_EQ(Rows(), (Lines{"Clara · Class / Hello", "sample.messenger.you · Class / Hi, Clara"}));
+  EXPECT_EQ(Rows(), (Lines{"Clara · Class / Hello",
+                           "sample.messenger.you · Class / Hi, Clara\nsample.messenger.waiting"}));
   Await(MessengerManager::PostDirtyMessagesNow());
+  Settle();
+  EXPECT_EQ(Rows(), (Lines{"Clara · Class / Hello", "sample.messenger.you · Class / Hi, Clara"}));
   // The server names the sender for the others, from the account.
   EXPECT_THAT(server.Get("messenger.json"), testing::HasSubstr(R"("body":"Hi, Clara",)"));
   EXPECT_THAT(server.Get("messenger.json"),
               testing::HasSubstr(R"("sender":{"appPlayer":"ana","appPlayerName":"Ana Lima",)"));
+}
+
+TEST_F(RecordPagesTest, AFailedFetchOrPostSaysSoUntilTheServerAnswersAgain) {
+  LoadScene(R"(
+- name: Page
+  Canvas: {}
+  children:
+    - name: Rows
+      MessageList: {row: Row, OnUnreached: {Unreached.SetActive: true}, OnReached: {Unreached.SetActive: false}}
+      children: [{name: Row, active: false, children: [{name: Title, Text: {}}, {name: Subtitle, Text: {}}]}]
+    - {name: Unreached, active: false}
+)");
+  Settle();
+  server.setOnline(false);
+  list<Sample::MessageList>().Fetch();
+  Answered();
+  EXPECT_TRUE(Find("Unreached").activeSelf());
+  list<Sample::MessageList>().Fetch();
+  EXPECT_FALSE(Find("Unreached").activeSelf()) << "A new fetch is under way.";
+  Answered();
+  EXPECT_TRUE(Find("Unreached").activeSelf());
+
+  // A message written meanwhile waits, and its post fails the same way.
+  list<Sample::MessageList>().Send("Anyone there?");
+  Advance(2);
+  Answered();
+  EXPECT_TRUE(Find("Unreached").activeSelf());
+  EXPECT_THAT(Rows().back(), testing::EndsWith("Anyone there?\nsample.messenger.waiting"));
+
+  server.setOnline(true);
+  Await(MessengerManager::PostDirtyMessagesNow());
+  Settle();
+  EXPECT_FALSE(Find("Unreached").activeSelf());
+  EXPECT_THAT(Rows().back(), testing::EndsWith("Anyone there?"));
+  TakeErrors();
 }
 
 TEST_F(RecordPagesTest, AFirstMessageOpensAConversationWithTheTutor) {

@@ -1,0 +1,47 @@
+// The sample's listen and home pages, in their own templates.
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/text.h"
+#include "sample/sample_app_test.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+using LearnerPagesTest = SampleAppTest;
+
+TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
+  Open("say_it");
+  struct Case {
+    std::optional<std::vector<float>> heard;
+    bool noTake, take;
+  };
+  // Without a microphone, then with one, which takes the place of the note.
+  for (const Case& recording :
+       {Case{std::nullopt, true, false}, Case{std::vector<float>(8000, 0.5F), false, true}}) {
+    media().heard = recording.heard;
+    Click("RecordButton");
+    Advance(1);
+    EXPECT_FALSE(Find("NoTake").activeSelf());
+    Click("StopButton");
+    Settle();
+    EXPECT_EQ(Find("NoTake").activeSelf(), recording.noTake);
+    EXPECT_EQ(Find("TakeButton").activeSelf(), recording.take);
+    EXPECT_TRUE(Find("RecordButton").activeSelf());
+  }
+  TakeErrors();
+}
+
+TEST_F(LearnerPagesTest, TheHomePageSaysWhoIsSignedIn) {
+  EXPECT_EQ(Find<Text>("SignedIn/Text").text(), "Signed in as ana");
+  app().currentLoginData = std::make_shared<LoginData>();
+  app().currentLoginData->playerInfoResponseObject.playername = "Bruno Reis";
+  Open("profile");
+  EXPECT_EQ(Find<Text>("Name").text(), "Bruno Reis");
+  Open("home");
+  EXPECT_EQ(Find<Text>("SignedIn/Text").text(), "Signed in as Bruno Reis");
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
