@@ -229,6 +229,23 @@ TEST_F(DataLoaderSceneTest, DownloadsTheChoiceAndComesBackWhenThatIsCancelled) {
   TakeErrors();
 }
 
+TEST_F(DataLoaderSceneTest, RestsWhileTheSizePromptWaitsForTheLearner) {
+  Click("Finish");
+  ASSERT_TRUE(AdvanceUntil([] { return !dialogs().open.empty(); }));
+  ASSERT_TRUE(IsShown("Ring"));
+  Settle();
+  const float still = Find("Ring").localRotation();
+  Advance(5);
+  EXPECT_EQ(Find("Ring").localRotation(), still);
+
+  dialogs().Press("app.resume");
+  Step();
+  Step(0.3);
+  EXPECT_NE(Find("Ring").localRotation(), still);
+  EXPECT_TRUE(AdvanceUntil([] { return app().initialized; }));
+  TakeErrors();
+}
+
 TEST_F(DataLoaderSceneTest, AddsUpWhatIsChosenAndKeepsTheRoot) {
   ShowPanel({Entry(2, false, {{"shared", 3}, {"a", 1}}), Entry(1, true, {{"root", 0.4}}),
              Entry(3, false, {{"shared", 3}, {"b", 1}})});
