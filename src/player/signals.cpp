@@ -1,5 +1,6 @@
-#include "player/quit_on_signal.h"
+#include "player/signals.h"
 
+#include <array>
 #include <csignal>
 
 #include <QCoreApplication>
@@ -8,14 +9,27 @@
 #include <sys/eventfd.h>
 
 namespace VostDigital::TavioStudio {
+namespace {
 
-void QuitOnSignal() {
+// For each signal, the descriptor that wakes the event loop.
+std::array<int, NSIG> wakes{};
+
+}  // namespace
+
+void OnSignals(std::initializer_list<int> signals, std::function<void()> action) {
   // A signal handler may do next to nothing, so it only wakes the event loop.
-  static const int wake = eventfd(0, EFD_CLOEXEC);
+  const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   auto* notifier = new QSocketNotifier(wake, QSocketNotifier::Read, qApp);
-  QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
-  for (const int signal : {SIGTERM, SIGINT}) {
-    std::signal(signal, [](int) { eventfd_write(wake, 1); });  // NOLINT(bugprone-signal-handler)
+  QObject::connect(notifier, &QSocketNotifier::activated, [wake, action = std::move(action)] {
+    eventfd_t count = 0;
+    eventfd_read(wake, &count);
+    action();
+  });
+  for (const int signal : signals) {
+    wakes.at(signal) = wake;
+    std::signal(signal, [](int arrived) {  // NOLINT(bugprone-signal-handler)
+      eventfd_write(wakes[arrived], 1);
+    });
   }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 namespace VostDigital::TavioStudio {
 
-// Has SIGTERM and SIGINT end the application's event loop, as closing the window does.
-void QuitOnSignal();
+// Runs `action` on the event loop, outside any frame, each time one of `signals` arrives. Each
+// signal is given to one call only.
+void OnSignals(std::initializer_list<int> signals, std::function<void()> action);
 
 }  // namespace VostDigital::TavioStudio
