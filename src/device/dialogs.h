@@ -29,6 +29,8 @@ class Dialogs {
 
   // Show({"Error", text, {"OK"}});  Show({title, text, {"Retry", retry}, DialogButton{"Cancel"}});
   virtual void Show(Dialog dialog) = 0;
+  // A box is on screen, waiting for an answer.
+  virtual bool isShowing() const = 0;
   // Shows two buttons and waits: true for the first. The box stays if the routine is stopped.
   Task<bool> Ask(std::string title, std::string message, std::string first, std::string second);
 };

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -20,7 +21,7 @@
 #include "engine/scene/scene_manager.h"
 #include "player/host_hooks.h"
 #include "player/options.h"
-#include "player/quit_on_signal.h"
+#include "player/signals.h"
 #include "server/runtime_server_manager.h"
 
 namespace VostDigital::TavioStudio {
@@ -62,13 +63,19 @@ int Run(const Options& options, int& argc, char** argv) {
   // Names the installed desktop entry, whose icon a Wayland desktop then shows for the window.
   QApplication::setDesktopFileName("tavio-player");
   QApplication::setApplicationVersion(TAVIO_VERSION);
-  QuitOnSignal();
+  // As closing the window does.
+  OnSignals({SIGTERM, SIGINT}, [] { QCoreApplication::exit(); });
 
   // All 64 bits, since identifiers drawn from the seed must differ between installations.
   std::random_device entropy;
   Runtime runtime(std::make_unique<SystemClock>(),
                   std::uniform_int_distribution<std::uint64_t>()(entropy));
   Log::Written().AddListener(nullptr, PrintLogEntry);
+  // So that a test can tell whether the player rests. Not through the log: a console that shows
+  // it would change the scene, and so run a frame.
+  OnSignals({SIGUSR1}, [] {
+    std::fputs(fmt::format("Frames run: {}\n", Time::frameCount()).c_str(), stderr);
+  });
   auto& stage = runtime.Get<Stage>();
   stage.Resize(options.windowSize);
   runtime.Get<EventSystem>();

@@ -55,7 +55,9 @@ std::string Usage() {
     const QString form = option.names().first() + u' ' + option.valueName();
     text += fmt::format("  --{:<20} {}\n", form.toStdString(), option.description().toStdString());
   }
-  return text + "\nADDRESS is a link for the app to open.";
+  return text +
+         "\nADDRESS is a link for the app to open. SIGUSR1 has it write the number of frames\n"
+         "that it has run to standard error.";
 }
 
 Vector2 ParseSize(const QString& text) {

@@ -16,10 +16,18 @@ void FadingScreen::Awake() {
   ShowFade(Clamp01(fadeCurve.Evaluate(0)));
 }
 
-void FadingScreen::FadeIn() { Fade(0, 1, 0, nullptr); }
+void FadingScreen::FadeIn() {
+  if (canvasGroup) canvasGroup->sceneObject().SetActive(true);
+  Fade(0, 1, 0, nullptr);
+}
 
 void FadingScreen::FadeOut(std::function<void()> then, float delay) {
-  Fade(1, 0, delay, std::move(then));
+  // What has faded out runs no more. Its spinner would keep the frames going for ever when nothing
+  // takes the screen's place, as when the first page cannot load its template.
+  Fade(1, 0, delay, [this, then = std::move(then)] {
+    if (canvasGroup) canvasGroup->sceneObject().SetActive(false);
+    if (then) then();
+  });
 }
 
 void FadingScreen::AfterMinimumStay(std::function<void()> action) {

@@ -22,7 +22,8 @@ class FadingScreen : public Component {
   // Shows the start of the fade-in.
   void Awake() override;
 
-  // Each takes the place of a fade that is still running.
+  // Each takes the place of a fade that is still running. A fade-out ends by switching off what
+  // it faded, before `then`; a fade-in switches it on again.
   void FadeIn();
   void FadeOut(std::function<void()> then, float delay = 0);
   // At once, or when the screen has been up for a second: less would be a flicker.

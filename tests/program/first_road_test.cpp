@@ -1,9 +1,15 @@
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
 #include <QProcess>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "program/own_display.h"
 #include "program/process_output.h"
+#include "program/rest_check.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -18,23 +24,60 @@ using testing::Not;
 class FirstRoadTest : public testing::Test {
  protected:
   // Returns once the first screen is up, with the pointer over it.
-  void Start(const QStringList& serverOptions = {}) {
+  void Start(const QStringList& serverOptions = {}, const QStringList& playerOptions = {},
+             const std::string& content = TAVIO_SAMPLE "/content") {
     server.start(TAVIO_DEVSERVER,
-                 QStringList{"--content", TAVIO_SAMPLE "/content"} + serverOptions);
-    const QString host = FirstLine(server);
+                 QStringList{"--content", QString::fromStdString(content)} + serverOptions);
+    StartPlayer(FirstLine(server), playerOptions);
+    EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: Welcome"), HasSubstr("OnSceneLoaded: Welcome"));
+    EXPECT_THAT(window(), Not(HasSubstr("\n")));
+    // The pointer over the window gives it the keys.
+    Xdo({"mousemove", "--window", window().c_str(), "200", "100", "sleep", "1"});
+  }
 
+  void StartPlayer(const QString& host, const QStringList& options = {}) {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
     player.setProcessEnvironment(display.environment());
     player.setProcessChannelMode(QProcess::MergedChannels);
-    player.start(TAVIO_PLAYER,
-                 {"--host", host, "--app", "demo", "--packed-dir", TAVIO_SAMPLE "/packed",
-                  "--data-dir", data.path().c_str(), "--size", "412x892"});
-    EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: Welcome"), HasSubstr("OnSceneLoaded: Welcome"));
-    const std::string window =
-        Xdo({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
-    EXPECT_THAT(window, Not(HasSubstr("\n")));
-    // The pointer over the window gives it the keys.
-    Xdo({"mousemove", "--window", window.c_str(), "200", "100", "sleep", "1"});
+    player.start(TAVIO_PLAYER, QStringList{"--host", host, "--app", "demo", "--packed-dir",
+                                           TAVIO_SAMPLE "/packed", "--data-dir",
+                                           data.path().c_str(), "--size", "412x892"} +
+                                   options);
+  }
+
+  // As the learner ana, then the second language, by the keyboard.
+  void SignInAndChooseTheSecondLanguage() {
+    // The key field has the focus.
+    Xdo({"type", "--delay", "50", "ana"});
+    Xdo({"key", "Return"});
+    ASSERT_THAT(
+        ReadUntil(player, "OnSceneLoaded: SelectLanguage"),
+        AllOf(HasSubstr("Login response: 200"), HasSubstr("OnSceneLoaded: SelectLanguage")));
+    ExpectRest("the language list");
+    Xdo({"key", "Tab", "Tab", "Return"});
+  }
+
+  // Once the screen has settled, the player runs no frame and uses under 1% of one core. A caret's
+  // blink costs processor time but no frame of ours; that share is only written down. Gives what
+  // the player wrote meanwhile.
+  std::string ExpectRest(const char* screen, bool caretBlinks = false) {
+    const std::optional<Rest> rest = MeasureRest(player);
+    EXPECT_TRUE(rest) << screen << ": the player did not settle, or did not answer";
+    if (!rest) return "";
+    EXPECT_EQ(rest->frames, 0) << screen;
+    if (!caretBlinks) EXPECT_LT(rest->coreShare, 0.01) << screen;
+    std::printf("At rest on %s: %.2f%% of one core\n", screen, rest->coreShare * 100);
+    return rest->output;
+  }
+
+  // A point of the window, from its top left corner.
+  void Click(int x, int y) const {
+    Xdo({"mousemove", "--window", window().c_str(), QString::number(x), QString::number(y), "click",
+         "1"});
+  }
+
+  std::string window() const {
+    return Xdo({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId())});
   }
 
   void ExpectCleanEnd() {
@@ -68,20 +111,79 @@ class FirstRoadTest : public testing::Test {
   QProcess server, player;
 };
 
+// Each screen rests once it has settled.
 TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {
   Start();
-  // The key field has the focus.
-  Xdo({"type", "--delay", "50", "ana"});
-  Xdo({"key", "Return"});
-  ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: SelectLanguage"),
-              AllOf(HasSubstr("Login response: 200"), HasSubstr("OnSceneLoaded: SelectLanguage")));
-
-  // The second language in the list, by the keyboard.
-  Xdo({"sleep", "1", "key", "Tab", "Tab", "Return"});
+  ExpectRest("Welcome, with the key field's caret", true);
+  Xdo({"key", "Tab"});
+  ExpectRest("Welcome, with the focus on the button");
+  Xdo({"key", "shift+Tab"});
+  SignInAndChooseTheSecondLanguage();
   EXPECT_THAT(
       ReadUntil(player, "OnSceneLoaded: templates/home"),
       AllOf(HasSubstr("Current Language Code: pt_BR"), HasSubstr("OnSceneLoaded: DataLoader"),
             HasSubstr("LoadPage: "), HasSubstr("OnSceneLoaded: templates/home")));
+  ExpectRest("home");
+
+  // The sky, whose files come only with it: a size prompt over the loading overlay.
+  Click(206, 430);
+  ExpectRest("the size prompt");
+  Xdo({"key", "Return"});
+  EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: templates/"),
+              HasSubstr("OnSceneLoaded: templates/"));
+  ExpectRest("a content page");
+  ExpectCleanEnd();
+}
+
+TEST_F(FirstRoadTest, TheDataLoaderRestsWhileTheLearnerChooses) {
+  Start({}, {"--update-mode", "selection-window"});
+  SignInAndChooseTheSecondLanguage();
+  ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: DataLoader"),
+              HasSubstr("OnSceneLoaded: DataLoader"));
+  ExpectRest("the data loader's list");
+  // Its download button.
+  Click(206, 712);
+  ExpectRest("the data loader's size prompt");
+  Xdo({"key", "Return"});
+  EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: templates/home"),
+              HasSubstr("OnSceneLoaded: templates/home"));
+  ExpectCleanEnd();
+}
+
+TEST_F(FirstRoadTest, WithoutTheServerTheFallbackRests) {
+  server.start(TAVIO_DEVSERVER, QStringList{"--content", TAVIO_SAMPLE "/content"});
+  const QString host = FirstLine(server);
+  server.terminate();
+  ASSERT_TRUE(server.waitForFinished());
+  StartPlayer(host);
+  ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: Fallback"), HasSubstr("OnSceneLoaded: Fallback"));
+  ExpectRest("the fallback screen");
+  ExpectCleanEnd();
+}
+
+// The first page names a template that the installation does not have: its box shows over the
+// data loader's screen, which stays once the box is answered.
+TEST_F(FirstRoadTest, APageWithoutItsTemplateShowsItsBoxAndThePlayerRests) {
+  const TemporaryFolder content;
+  std::filesystem::copy(TAVIO_SAMPLE "/content", content.path(),
+                        std::filesystem::copy_options::recursive);
+  for (const std::string language : {"en_US", "pt_BR"}) {
+    const std::string file = language + "/pages.json";
+    auto pages = nlohmann::ordered_json::parse(content.Get(file));
+    for (auto& page : pages["collection"]) {
+      if (page["pageNode"]["id"] == pages["rootPageNodeId"]) page["templateData"]["id"] = 1;
+    }
+    content.Put(file, pages.dump());
+  }
+
+  Start({}, {}, content.path());
+  SignInAndChooseTheSecondLanguage();
+  std::string output = ReadUntil(player, "LoadPage: ");
+  ASSERT_THAT(output, HasSubstr("LoadPage: "));
+  output += ExpectRest("the missing template's box");
+  Xdo({"key", "Return"});
+  output += ExpectRest("the data loader's screen, the box answered");
+  EXPECT_THAT(output, Not(HasSubstr("OnSceneLoaded: templates/")));
   ExpectCleanEnd();
 }
 

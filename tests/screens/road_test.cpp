@@ -1,4 +1,6 @@
+#include "engine/core/frame_loop.h"
 #include "engine/graphics/canvas_group.h"
+#include "engine/scene/scene_library.h"
 #include "screens/connection_status_manager.h"
 #include "screens/fallback_scene_manager.h"
 #include "screens/loader/data_loader_scene_manager.h"
@@ -67,6 +69,42 @@ TEST_F(RoadTest, ARetryThatEndsOnAnotherFallbackShowsThatOne) {
   Click("Retry");
   EXPECT_THAT(shell().opened, ElementsAre("https://x.example"));
   TakeErrors();
+}
+
+// The first page names a template that the installation does not have, or it has no template
+// index at all: the box shows over the data loader's screen, the open ends, and all comes to rest.
+TEST_F(RoadTest, WithoutItsTemplateTheFirstPageShowsTheBoxAndThePlayerRests) {
+  for (const bool hasIndex : {true, false}) {
+    Restart();
+    if (!hasIndex) {
+      Service<SceneLibrary>().AddFile(std::string(AppState::FileNameTemplateCollection),
+                                      R"({"collection":[]})");
+    }
+    Publish({{.node = 1, .name = "Home", .templateId = 2}});
+    int finished = 0;
+    app().OnLoadPageFinished.AddListener(nullptr, [&finished] { ++finished; });
+    Await(app().InitApp());
+    Open("DataLoader");
+    ASSERT_TRUE(AdvanceUntil([] { return !dialogs().open.empty(); })) << hasIndex;
+    const Dialog box = dialogs().open.front();
+    EXPECT_EQ(box.title, "app.missing.template");
+    EXPECT_EQ(box.message, "app.template.missing");
+    EXPECT_EQ(box.first.caption, "OK");
+    EXPECT_FALSE(box.second);
+    dialogs().Press("OK");
+    Settle();
+
+    // Only timed waits far off are left, such as the delayed post of the visit.
+    const std::optional<TimeSpan> due = Service<FrameLoop>().nextFrameDue();
+    EXPECT_GT((due.value_or(TimeSpan::FromDays(1)) - clock().Uptime()).totalSeconds(), 30)
+        << hasIndex;
+    EXPECT_EQ(sceneName(), "DataLoader");
+    EXPECT_EQ(app().currentPageId, 1001);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(overlay().isShown);
+    EXPECT_EQ(TakeErrors(),
+              hasIndex ? Texts{} : Texts{"Could not deserialize template indexes from disk."});
+  }
 }
 
 class FallbackTest : public ScreensTest {};
@@ -188,6 +226,23 @@ TEST_F(DataLoaderSceneTest, DownloadsTheChoiceAndComesBackWhenThatIsCancelled) {
   for (const std::string hash : {"ROOT", "SEA", "AIR"}) {
     EXPECT_EQ(server.Received(hash).empty(), hash == "AIR") << hash;
   }
+  TakeErrors();
+}
+
+TEST_F(DataLoaderSceneTest, RestsWhileTheSizePromptWaitsForTheLearner) {
+  Click("Finish");
+  ASSERT_TRUE(AdvanceUntil([] { return !dialogs().open.empty(); }));
+  ASSERT_TRUE(IsShown("Ring"));
+  Settle();
+  const float still = Find("Ring").localRotation();
+  Advance(5);
+  EXPECT_EQ(Find("Ring").localRotation(), still);
+
+  dialogs().Press("app.resume");
+  Step();
+  Step(0.3);
+  EXPECT_NE(Find("Ring").localRotation(), still);
+  EXPECT_TRUE(AdvanceUntil([] { return app().initialized; }));
   TakeErrors();
 }
 

@@ -33,6 +33,7 @@ class MessageBox : public Component {
 class WindowDialogs final : public Dialogs {
  public:
   void Show(Dialog dialog) override;
+  bool isShowing() const override { return shown_ != nullptr; }
 
  private:
   void ShowNext();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "device/dialogs.h"
+#include "engine/core/runtime.h"
 #include "engine/graphics/mesh_holder.h"
 #include "engine/reflection/reflect.h"
 
@@ -45,6 +47,9 @@ void SpinBehaviour::OnEnable() {
 }
 
 void SpinBehaviour::Update() {
+  if (const auto* dialogs = Runtime::Current().Find<Dialogs>(); dialogs && dialogs->isShowing()) {
+    return;
+  }
   const double elapsed = (DateTime::Now() - timeStart_).totalSeconds();
   eulerAngles_.z = Lerp(0, -360, static_cast<float>(std::fmod(elapsed, time)) / time);
   sceneObject().setLocalRotation(eulerAngles_.z);

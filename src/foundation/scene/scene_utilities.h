@@ -59,7 +59,9 @@ class AutoDelete : public Component {
   void Awake() override { sceneObject().Destroy(); }
 };
 
-// Turns its object clockwise by the wall clock, whatever the frame rate.
+// Turns its object clockwise by the wall clock, whatever the frame rate. It stands still while a
+// message box is up: the box waits for the learner, and a turning spinner under it would keep the
+// frames running until the answer came.
 class SpinBehaviour : public Component {
   REFLECTED(SpinBehaviour, Component)
 

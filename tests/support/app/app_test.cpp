@@ -10,6 +10,7 @@ std::shared_ptr<PageData> TestPage::Build() const {
   page->version = version;
   page->pageNode->id = node;
   page->pageNode->parentId = parent;
+  page->templateData.id = templateId;
   page->pageNode->name = name;
   page->pageNode->activityNodes = activityNodes;
   for (const std::string& hash : files) {

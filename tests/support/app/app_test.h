@@ -33,6 +33,8 @@ struct TestPage {
   std::vector<std::string> files;
   std::uint32_t version = 1;
   std::string name, activityNodes;
+  // 0 keeps the scene shown.
+  std::uint64_t templateId = 0;
 
   std::shared_ptr<PageData> Build() const;
 };

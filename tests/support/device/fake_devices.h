@@ -77,6 +77,7 @@ struct FakeDialogs final : Dialogs {
   std::deque<Dialog> open;
 
   void Show(Dialog dialog) override { open.push_back(std::move(dialog)); }
+  bool isShowing() const override { return !open.empty(); }
   // Closes the first; the action runs in the next frame. Throws when it has no such button.
   void Press(const std::string& caption);
 };
