@@ -1,5 +1,7 @@
 #include "foundation/text/culture.h"
 
+#include <cstdint>
+
 #include <unicode/datefmt.h>
 #include <unicode/stringoptions.h>
 #include <unicode/timezone.h>
@@ -86,10 +88,9 @@ std::string Culture::FormatDateAndTime(DateTime reading) const {
   // In UTC, ICU shows the reading's own figures, whatever the zone of the machine.
   format->setTimeZone(*icu::TimeZone::getGMT());
   const DateTime asUtc(reading.ticks(), DateTime::Kind::Utc);
-  const auto milliseconds =
-      static_cast<UDate>(asUtc.ToUnixTime().ticks / TimeSpan::kTicksPerMillisecond);
+  const std::int64_t milliseconds = asUtc.ToUnixTime().ticks / TimeSpan::kTicksPerMillisecond;
   icu::UnicodeString wide;
-  format->format(milliseconds, wide).toUTF8String(text);
+  format->format(static_cast<UDate>(milliseconds), wide).toUTF8String(text);
   return text;
 }
 
