@@ -32,11 +32,39 @@ fi
 coproc server { exec "$build/bin/tavio-devserver" --content "$build/sample/content" "${server_options[@]}"; }
 read -r host <&"${server[0]}"
 
+# Every key of the sample's accounts, so that none has to be looked up.
+keys() {
+  python3 - "$build/sample/content/accounts.json" <<'PYTHON'
+import json
+import sys
+
+accounts = json.load(open(sys.argv[1], encoding="utf-8"))
+players = accounts.get("players", [])
+named = {player["username"]: player.get("playername", player["username"]) for player in players}
+rows = []
+for player in players:
+    name = player["username"]
+    learners = [named[other["username"]] for other in players if other.get("tutor") == name]
+    if "refusal" in player:
+        role = f"refused by the server ({player['refusal']})"
+    elif learners:
+        role = f"the tutor of {' and '.join(learners)}, for whom no page is locked"
+    else:
+        role = "a learner"
+    rows.append((player.get("password", name), f"{named[name]}, {role}"))
+for team, members in accounts.get("teams", {}).items():
+    rows.append((team, f"a team of {' and '.join(named.get(m, m) for m in members)}, who then "
+                       "choose who is learning"))
+width = max(len(key) for key, _ in rows)
+for key, text in rows:
+    print(f"  {key.ljust(width)}   {text}")
+PYTHON
+}
+
 cat <<TEXT
 The development server is at $host. It forgets what it was sent when it stops.
 Sign in with one of these keys:
-  ana, bruno   learners
-  clara        their tutor, for whom no page is locked
+$(keys)
 The player keeps its data in build/demo. Close the window to stop both.
 
 TEXT

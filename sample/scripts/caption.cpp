@@ -16,6 +16,7 @@ REFLECT(Caption) {
   REFLECT_FIELD(noneKey);
   REFLECT_OPERATION(Show);
   REFLECT_OPERATION(ShowNumber);
+  REFLECT_OPERATION(ShowChoice);
 }
 
 void Caption::Show(const std::string& textKey) const { Put(AppState::GetI18n(textKey)); }
@@ -24,6 +25,13 @@ void Caption::ShowNumber(double number) const {
   if (std::isnan(number) && !noneKey.empty()) return Put(AppState::GetI18n(noneKey));
   const std::string rounded = fmt::format("{:.0f}", number * scale);
   Put(fmt::format(fmt::runtime(AppState::GetI18n(key)), rounded));
+}
+
+void Caption::ShowChoice(double number) const {
+  const std::string choice = fmt::format("{}.{:.0f}", key, number);
+  // A table that lacks a key gives the key.
+  std::string words = AppState::GetI18n(choice);
+  Put(words == choice ? AppState::GetI18n(key) : std::move(words));
 }
 
 void Caption::Put(std::string words) const {

@@ -20,6 +20,9 @@ class Caption : public Component {
   void Show(const std::string& textKey) const;
   // Rounded, in the place of "{0}".
   void ShowNumber(double number) const;
+  // The text whose key is `key`, a dot and the rounded number, such as a name for a kind that is
+  // only a number to the player; that of `key` itself for a number that has none.
+  void ShowChoice(double number) const;
 
  private:
   void Put(std::string words) const;

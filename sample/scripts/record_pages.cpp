@@ -1,6 +1,6 @@
 #include "sample/scripts/record_pages.h"
 
-#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/app_controller.h"
@@ -24,10 +24,10 @@ void SetText(SceneObject& row, const std::string& name, const std::string& words
   }
 }
 
-// "2025-06-02T14:00:00Z" reads "2025-06-02 14:00".
-std::string ShortDate(std::string date) {
-  std::replace(date.begin(), date.end(), 'T', ' ');
-  return date.substr(0, 16);
+// An ISO date, in local time and as the learner's language writes it.
+std::string ShortDate(const std::string& date) {
+  const std::optional<DateTime> reading = DateTime::Parse(date);
+  return reading ? AppState::Current().currentCulture.FormatDateAndTime(*reading) : date;
 }
 
 }  // namespace
@@ -209,7 +209,10 @@ void PendingAttemptList::Show() {
         !ActivityManagerTutee::CanStartActivity(nodeId)) {
       continue;
     }
-    Add(attempt->pageNode.name, tutee + " · " + ShortDate(attempt->localDate),
+    // The attempt keeps the name of the language that it was made in.
+    const auto page = AppState::Current().FindPageByNode(nodeId);
+    Add(page && page->pageNode ? page->pageNode->name : attempt->pageNode.name,
+        tutee + " · " + ShortDate(attempt->localDate),
         [nodeId] { ActivityManagerTutee::StartActivity(nodeId, true); });
   }
   Shown();

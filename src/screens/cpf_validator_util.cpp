@@ -32,12 +32,19 @@ REFLECT(CPFValidatorUtil) {
   REFLECT_FIELD(inputField);
   REFLECT_FIELD(OnValidate);
   REFLECT_FIELD(OnError);
+  REFLECT_FIELD(OnEdited);
   REFLECT_OPERATION(Validate);
 }
 
 void CPFValidatorUtil::Awake() {
-  inputField->onEndEdit.AddListener(
-      this, [this](const std::string& text) { inputField->setText(FormatCpf(text)); });
+  inputField->onEndEdit.AddListener(this, [this](const std::string& text) {
+    formatting_ = true;
+    inputField->setText(FormatCpf(text));
+    formatting_ = false;
+  });
+  inputField->onValueChanged.AddListener(this, [this](const std::string& /*text*/) {
+    if (!formatting_) OnEdited.Invoke();
+  });
 }
 
 bool CPFValidatorUtil::ValidateCPF(std::string_view cpf) {

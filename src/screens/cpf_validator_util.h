@@ -14,6 +14,9 @@ class CPFValidatorUtil : public Component {
  public:
   Ref<InputField> inputField;
   Event<> OnValidate, OnError;
+  // The learner has changed the number, so that a verdict on it no longer holds. The formatting
+  // at the end of an edit is no change.
+  Event<> OnEdited;
 
   // By the two check digits, with or without the points and the hyphen.
   static bool ValidateCPF(std::string_view cpf);
@@ -21,6 +24,9 @@ class CPFValidatorUtil : public Component {
 
  protected:
   void Awake() override;
+
+ private:
+  bool formatting_ = false;
 };
 
 }  // namespace VostDigital::TavioStudio

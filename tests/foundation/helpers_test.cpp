@@ -1,5 +1,8 @@
 
+#include <memory>
+
 #include <gmock/gmock.h>
+#include <unicode/timezone.h>
 
 #include "foundation/extensions/arrays.h"
 #include "foundation/extensions/components.h"
@@ -83,6 +86,24 @@ TEST_F(HelpersTest, VersionsAreComparedNumberByNumber) {
     EXPECT_EQ(VersionCompareUtils::Compare(first, second), order) << first;
     EXPECT_EQ(VersionCompareUtils::Compare(second, first), -order) << first;
   }
+}
+
+TEST_F(HelpersTest, DatesReadAsTheirLanguageWritesThem) {
+  const DateTime evening = *DateTime::From({2027, 1, 17, 21, 5}, DateTime::Kind::Local);
+  const struct {
+    std::string culture, text;
+  } cases[] = {
+      {"en-US", "Jan 17, 2027, 9:05\u202fPM"},
+      {"pt-BR", "17 de jan. de 2027, 21:05"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(Culture::Find(row.culture).value().FormatDateAndTime(evening), row.text);
+  }
+  // The reading is shown as it is, whatever zone ICU takes the machine to be in.
+  const std::unique_ptr<icu::TimeZone> before(icu::TimeZone::createDefault());
+  icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+  EXPECT_EQ(Culture::Find("pt-BR").value().FormatDateAndTime(evening), "17 de jan. de 2027, 21:05");
+  icu::TimeZone::setDefault(*before);
 }
 
 TEST_F(HelpersTest, TextsFollowTheirCulture) {

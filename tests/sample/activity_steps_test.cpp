@@ -144,9 +144,13 @@ TEST_F(ActivityStepsTest, ATutorGoesOnWithATuteesWaitingAttemptAndAnswersItsTuto
   app().currentTuteeUsername = kUser;
   ActivityManagerTutee::DeleteAll(true, false);
   Settle();
+  // The tutor reads the course in another language than the learner's attempt was made in.
+  node().name = "Diário da janela";
   LoadScene(RecordListPage("PendingAttemptList"));
   Settle();
   ASSERT_EQ(Find<Sample::PendingAttemptList>("Rows").rowCount(), 1U);
+  const SceneObject& row = *Find("Rows").children().back();
+  EXPECT_EQ(row.children().front()->GetComponent<Text>()->text(), "Diário da janela");
   Click(Spot(*Find("Rows").children().back()));
   // The tutor goes through the learner's answers to the item that only a tutor answers.
   std::map<std::uint64_t, std::string> shown;

@@ -154,12 +154,20 @@ TEST_F(RecordPagesTest, TeamEventsComeInTheOrderOfTheirDates) {
        "dateBegin":"2030-01-17T12:00:00.000Z"},
       {"id":"other","label":"Elsewhere","team":{"id":"b"},
        "dateBegin":"2030-01-17T12:00:00.000Z"}],"eventLogs":[]})");
+  // Dates are shown in local time, as the learner's language writes them.
+  clock().zone = "America/Sao_Paulo";
+  app().currentCulture = *Culture::Find("en-US");
   Open("TeamEventRows");
   EXPECT_TRUE(IsEmptyShown());
   list<Sample::TeamEventRows>().Fetch();
   Answered();
-  EXPECT_EQ(Rows(), (Lines{"Read / 2030-01-17 12:00 · Class A\nBefore",
-                           "Watch / 2030-01-18 21:00 · Class A\nAt night"}));
+  EXPECT_EQ(Rows(), (Lines{"Read / Jan 17, 2030, 9:00\u202fAM · Class A\nBefore",
+                           "Watch / Jan 18, 2030, 6:00\u202fPM · Class A\nAt night"}));
+
+  app().currentCulture = *Culture::Find("pt-BR");
+  list<Sample::TeamEventRows>().Show();
+  EXPECT_EQ(Rows(), (Lines{"Read / 17 de jan. de 2030, 09:00 · Class A\nBefore",
+                           "Watch / 18 de jan. de 2030, 18:00 · Class A\nAt night"}));
 }
 
 TEST_F(RecordPagesTest, ATutorSeesTheTuteesNotArchivedAndARowSelectsOne) {

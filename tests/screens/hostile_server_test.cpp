@@ -3,16 +3,13 @@
 // the server and a certificate that nobody signed.
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "device/loopback_server.h"
 #include "engine/graphics/internal/rich_text.h"
 #include "engine/graphics/text.h"
-#include "engine/scene/scene_library.h"
-#include "screens/screens_test.h"
+#include "screens/sample_app_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -31,35 +28,9 @@ bool Marked(std::string path) {
   return path.find(kMark) != std::string::npos;
 }
 
-std::string ReadFile(const fs::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
-  return (std::ostringstream() << stream.rdbuf()).str();
-}
-
-class HostileServerTest : public ScreensTest {
+class HostileServerTest : public SampleAppTest {
  protected:
-  HostileServerTest() {
-    configure = [](AppController& app) {
-      app.defaultLanguage = app.currentUsername = "";
-      auto& library = Service<SceneLibrary>();
-      library.AddFolder(TAVIO_SAMPLE "/packed/scenes");
-      library.AddFile(std::string(AppState::FileNameTemplateCollection),
-                      ReadFile(TAVIO_SAMPLE "/packed/scenes/templateCollection.json"));
-    };
-    server.LoadFolder(TAVIO_SAMPLE "/content");
-    pages = Json::parse(ReadFile(TAVIO_SAMPLE "/content/en_US/pages.json"));
-  }
-
-  // From the splash to the sign-in of a learner who types `key`, on a device that has seen none.
-  void SignInAs(const std::string& key) {
-    Restart();
-    RuntimeServerManager::SetCachedLoginResponse(nullptr);
-    Open("Splash");
-    ASSERT_TRUE(Reaches("Welcome", 5));
-    Step();
-    Type(key);
-    PressKey(Key::Enter);
-  }
+  HostileServerTest() { pages = Json::parse(ReadFile(TAVIO_SAMPLE "/content/en_US/pages.json")); }
 
   // What bears the mark outside the data folder: "/" and the folder that holds the data folder
   // are where names that climb out would end.

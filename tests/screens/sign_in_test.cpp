@@ -39,6 +39,8 @@ TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
     std::string refusal, event, key, words;
     Popup popup = None;
     bool isCached = false;
+    // The message is an error of the popup's, not of the form's.
+    bool inPopup = false;
   } cases[] = {
       {0, "", "Network", "app.signin.error.network", "Sorry, something went wrong."},
       {404, "", "NotFound", "app.signin.error.not.found", "Invalid username or password."},
@@ -54,7 +56,7 @@ TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
       {403, "SMS_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.sms.confirmation",
        "You have not yet validated your cell", WithCode, true},
       {403, "INVALID_SMS_CODE", "Forbidden", "app.signin.error.invalid.sms.code", "The SMS code",
-       WithCode},
+       WithCode, false, true},
       {403, "OTHER", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
       {403, "", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
       {402, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
@@ -81,21 +83,36 @@ TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
       TryKey("ana");
 
       EXPECT_EQ(raised, (Texts{"Error", row.event}));
+      const std::string shown =
+          row.inPopup ? (IsShown("Refused") ? TextOf("Refused/Message") : "") : Notice();
       if (hasTable) {
-        EXPECT_EQ(Notice(), row.key);
+        EXPECT_EQ(shown, row.key);
       } else {
-        EXPECT_THAT(Notice(), StartsWith(row.words));
+        EXPECT_THAT(shown, StartsWith(row.words));
       }
+      EXPECT_EQ(Notice(), row.inPopup ? "" : shown);
       EXPECT_EQ(IsShown("Confirm"), row.popup != None);
       EXPECT_EQ(IsShown("Code/Input"), row.popup == WithCode);
       EXPECT_EQ(CachedLogin::Get() != nullptr, row.isCached);
       if (row.popup == None) continue;
-      EXPECT_EQ(TextOf("Reason"), Notice());
+      EXPECT_EQ(IsShown("Reason") ? TextOf("Reason") : "", row.inPopup ? "" : shown);
+      // Closing the popup drops the refused code, and its error with it; what the account waits
+      // for still holds.
       PressKey(Key::Escape);
+      EXPECT_EQ(Notice(), row.inPopup ? "" : shown);
     }
   }
   Advance(10);
   EXPECT_EQ(sceneName(), "Welcome");
+  TakeErrors();
+}
+
+TEST_F(SignInTest, AnErrorGoesOnceTheKeyIsAnother) {
+  TryKey("nobody");
+  EXPECT_EQ(Notice(), "app.signin.error.not.found");
+  Click("Key/Input");
+  Type("x");
+  EXPECT_EQ(Notice(), "");
   TakeErrors();
 }
 

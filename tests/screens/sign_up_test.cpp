@@ -281,10 +281,14 @@ TEST_F(CpfTest, FormatsAndChecksTheNumber) {
   LoadScene(R"(
 - Canvas: {}
   VerticalLayoutGroup: {}
-  CPFValidatorUtil: {inputField: Input, OnValidate: [Verdict.text: good], OnError: [Verdict.text: bad]}
+  CPFValidatorUtil:
+    inputField: Input
+    OnValidate: [Verdict.text: good]
+    OnError: [Verdict.text: bad]
+    OnEdited: [Verdict.text: ""]
   name: Cpf
   children:
-    - {use: widgets/field}
+    - {use: widgets/field, with: {onSubmit: Cpf.Validate}}
     - {name: Check, use: widgets/button, with: {label: Check, onClick: Cpf.Validate}}
     - {name: Verdict, Text: {}})");
   const struct {
@@ -302,6 +306,14 @@ TEST_F(CpfTest, FormatsAndChecksTheNumber) {
     EXPECT_EQ(Find<InputField>("Input").text(), row.shown);
     EXPECT_EQ(TextOf("Verdict"), row.verdict) << row.typed;
   }
+  // Enter checks the number before the edit ends and formats it, which keeps the verdict; the
+  // learner's own change takes it away.
+  Enter("Input", "52998224725");
+  PressKey(Key::Enter);
+  EXPECT_EQ(TextOf("Verdict"), "good");
+  Click("Input");
+  Type("1");
+  EXPECT_EQ(TextOf("Verdict"), "");
   EXPECT_TRUE(CPFValidatorUtil::ValidateCPF(" 529.982.247-25 "));
   EXPECT_FALSE(CPFValidatorUtil::ValidateCPF("529a8224725"));
 }

@@ -1,6 +1,10 @@
 #include "foundation/text/culture.h"
 
+#include <cstdint>
+
+#include <unicode/datefmt.h>
 #include <unicode/stringoptions.h>
+#include <unicode/timezone.h>
 #include <unicode/uchar.h>
 
 #include "device/device_info.h"
@@ -74,6 +78,20 @@ std::string Culture::ToTitleCase(std::string_view text) const {
     piece.toUTF8String(result);
   }
   return result;
+}
+
+std::string Culture::FormatDateAndTime(DateTime reading) const {
+  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
+      icu::DateFormat::kMedium, icu::DateFormat::kShort, rules_->locale));
+  std::string text;
+  if (!format) return text;
+  // In UTC, ICU shows the reading's own figures, whatever the zone of the machine.
+  format->setTimeZone(*icu::TimeZone::getGMT());
+  const DateTime asUtc(reading.ticks(), DateTime::Kind::Utc);
+  const std::int64_t milliseconds = asUtc.ToUnixTime().ticks / TimeSpan::kTicksPerMillisecond;
+  icu::UnicodeString wide;
+  format->format(static_cast<UDate>(milliseconds), wide).toUTF8String(text);
+  return text;
 }
 
 }  // namespace VostDigital::TavioStudio

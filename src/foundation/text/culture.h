@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/values/date_time.h"
+
 namespace VostDigital::TavioStudio {
 
 // A language's rules for ordering and capitalising texts. Cheap to copy, but not to make.
@@ -24,6 +26,9 @@ class Culture {
   int Compare(std::string_view first, std::string_view second) const;
   // Each word begins with a capital and goes on in lower case, unless it is all in capitals.
   std::string ToTitleCase(std::string_view text) const;
+  // A date with its time of day, as a reader of this language expects it ("Jan 17, 2027, 12:00 PM",
+  // "17 de jan. de 2027 12:00"). The reading is shown as it is: convert it to local time first.
+  std::string FormatDateAndTime(DateTime reading) const;
 
  private:
   struct Rules;

@@ -8,15 +8,18 @@ REFLECT(ConfirmationPopup) {
   REFLECT_FIELD(errorPanel);
   REFLECT_FIELD(smsCodeInputField);
   REFLECT_FIELD(confirmSigninButton);
+  REFLECT_FIELD(OnAwaiting);
+  REFLECT_FIELD(OnCodeRefused);
   REFLECT_OPERATION(Confirm);
   REFLECT_OPERATION(Close);
 }
 
-void ConfirmationPopup::ShowConfirmationPopup(bool useSMSInput) {
+void ConfirmationPopup::ShowConfirmationPopup(bool useSMSInput, bool codeRefused) {
   ClearSMSInput(false);
   smsCodeInputField->sceneObject().SetActive(useSMSInput);
   confirmSigninButton->sceneObject().SetActive(true);
   if (useSMSInput) smsCodeInputField->Select();
+  (codeRefused ? OnCodeRefused : OnAwaiting).Invoke();
 }
 
 void ConfirmationPopup::HideControls() {

@@ -15,8 +15,11 @@ class ConfirmationPopup : public Component {
   Ref<Button> confirmSigninButton;
   // The popup has closed, with the code left in its field for the next sign-in.
   Event<> OnConfirmed;
+  // One of these as it opens: the account waits for its confirmation, or the server refused the
+  // code that was sent, which the scene shows as an error.
+  Event<> OnAwaiting, OnCodeRefused;
 
-  void ShowConfirmationPopup(bool useSMSInput);
+  void ShowConfirmationPopup(bool useSMSInput, bool codeRefused);
   void HideControls();
   void Confirm();
   // Drops the code.

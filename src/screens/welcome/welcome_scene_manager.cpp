@@ -183,7 +183,9 @@ void WelcomeSceneManager::HandleFailure(const Attempt& attempt) {
   OnBusyChanged.Invoke(false);
   confirmationPopup->HideControls();
   OnSignInError.Invoke(SignInFailure::GeneralMessage());
-  if (failure.opensPopup) confirmationPopup->ShowConfirmationPopup(failure.asksForSmsCode);
+  if (failure.opensPopup) {
+    confirmationPopup->ShowConfirmationPopup(failure.asksForSmsCode, !failure.awaitsConfirmation);
+  }
   // So that the next start comes back with the new account's key.
   if (failure.awaitsConfirmation) StartRoutine(CacheLoginDataCoroutine(attempt));
 
