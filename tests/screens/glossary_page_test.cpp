@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "screens/sample_app_test.h"
+#include "screens/sample_player_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
-class GlossaryPageTest : public SampleAppTest {
+class GlossaryPageTest : public SamplePlayerTest {
  protected:
   GlossaryPageTest() {
     SignInAs("ana");

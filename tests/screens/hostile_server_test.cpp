@@ -9,7 +9,7 @@
 #include "device/loopback_server.h"
 #include "engine/graphics/internal/rich_text.h"
 #include "engine/graphics/text.h"
-#include "screens/sample_app_test.h"
+#include "screens/sample_player_test.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -28,7 +28,7 @@ bool Marked(std::string path) {
   return path.find(kMark) != std::string::npos;
 }
 
-class HostileServerTest : public SampleAppTest {
+class HostileServerTest : public SamplePlayerTest {
  protected:
   HostileServerTest() { pages = Json::parse(ReadFile(TAVIO_SAMPLE "/content/en_US/pages.json")); }
 

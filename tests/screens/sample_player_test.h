@@ -15,9 +15,9 @@ inline std::string ReadFile(const std::string& file) {
 }
 
 // The whole player on the sample app, as it is built and packed, from the splash on.
-class SampleAppTest : public ScreensTest {
+class SamplePlayerTest : public ScreensTest {
  protected:
-  SampleAppTest() {
+  SamplePlayerTest() {
     configure = [](AppController& app) {
       app.defaultLanguage = app.currentUsername = "";
       auto& library = Service<SceneLibrary>();
