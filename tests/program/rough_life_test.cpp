@@ -292,7 +292,7 @@ TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
       {70, [this] { SignOut(); }},
   };
 
-  std::size_t checked = 0;
+  std::size_t checked = 0, unsent = 0;
   for (; kill < kills; ++kill) {
     // The learner has deleted the downloads, so that the unit's download is offered again.
     for (const std::string& file : OwnFiles(data.path())) {
@@ -315,10 +315,11 @@ TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
         std::chrono::seconds(120));
     Kill();
     const SavedWork saved = SavedWork::Read(data.path());
-    std::cout << fmt::format(
-                     "Kill {} at {:.1f} s after home, after {} steps, with {} records saved\n",
-                     kill + 1, moment, taken, saved.size())
-              << std::flush;
+    std::cout
+        << fmt::format(
+               "Kill {} at {:.1f} s after home, after {} steps, with {} records saved, {} unsent\n",
+               kill + 1, moment, taken, saved.size(), saved.unsent())
+        << std::flush;
 
     Start(data.path());
     ASSERT_TRUE(ReachHome()) << "after kill " << kill + 1 << " at " << moment << " s:\n" << output;
@@ -333,9 +334,11 @@ TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
         << "after kill " << kill + 1 << " at " << moment << " s:\n"
         << output;
     checked += saved.size();
+    unsent += saved.unsent();
     Stop();
   }
-  std::cout << "Checked " << checked << " saved records over " << kills << " kills.\n";
+  std::cout << "Checked " << checked << " saved records, " << unsent << " of them unsent, over "
+            << kills << " kills.\n";
 }
 
 TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {

@@ -39,18 +39,28 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// The status of a finished attempt.
 bool Finished(const Json& attempt) { return attempt.value("status", 0) == 3; }
 
+bool Unsent(const Json& record) { return record.value("dirty", false); }
+
 void ReadLearner(const fs::path& folder, const std::string& user, SavedWork::Learner& learner) {
-  for (const Json& item : Items(ReadJson(folder / "playerProgressOnNodes.json")))
+  for (const Json& item : Items(ReadJson(folder / "playerProgressOnNodes.json"))) {
     learner.visits.insert(IdAt(item, "/pageNodeId"));
-  for (const Json& item : Items(ReadJson(folder / "playerProgressOnObjects.json")))
+    learner.unsent += Unsent(item);
+  }
+  for (const Json& item : Items(ReadJson(folder / "playerProgressOnObjects.json"))) {
     learner.completions.insert(IdAt(item, "/pageObjectId"));
+    learner.unsent += Unsent(item);
+  }
   for (const char* file : {"playerPreferences.json", "playerPreferencesByNode.json"}) {
-    for (const Json& item : Items(ReadJson(folder / file)))
+    for (const Json& item : Items(ReadJson(folder / file))) {
       learner.preferences.insert(Preference(item));
+      learner.unsent += Unsent(item);
+    }
   }
   for (const Json& attempt : Items(ReadJson(folder / "playerActivities.json"))) {
+    learner.unsent += Unsent(attempt);
     SavedWork::Attempt& saved =
         learner.attempts[{IdAt(attempt, "/pageNode/id"), attempt.value("attempt", 0)}];
     saved.finished = Finished(attempt);
@@ -62,6 +72,7 @@ void ReadLearner(const fs::path& folder, const std::string& user, SavedWork::Lea
       // The folder holds the others' messages of its threads too.
       if (message.value(Json::json_pointer("/sender/appPlayer"), "") != user) continue;
       learner.messages.insert(message.value("body", ""));
+      learner.unsent += Unsent(message);
     }
   }
 }
@@ -95,15 +106,22 @@ std::size_t SavedWork::size() const {
   return count;
 }
 
+std::size_t SavedWork::unsent() const {
+  std::size_t count = 0;
+  for (const Learner& learner : learners | std::views::values) count += learner.unsent;
+  return count;
+}
+
 std::vector<std::string> SavedWork::MissingOn(const Dev::DevServer& server) const {
-  std::vector<std::string> wrong;
-  std::set<std::string> sent;
+  // The messages that the server holds, by sender.
+  std::map<std::string, std::set<std::string>> sent;
   for (const Json& thread :
        Items(Json::parse(server.Get("messenger.json"), nullptr, false), "threads")) {
     for (const Json& message : Items(thread, "messages"))
-      sent.insert(message.value(Json::json_pointer("/sender/appPlayer"), "") + ": " +
-                  message.value("body", ""));
+      sent[message.value(Json::json_pointer("/sender/appPlayer"), "")].insert(
+          message.value("body", ""));
   }
+  std::vector<std::string> wrong;
   for (const auto& [user, saved] : learners) {
     const auto document = [&server, &user](const char* name) {
       return Json::parse(server.Get("players/" + user + "/" + name), nullptr, false);
@@ -126,33 +144,30 @@ std::vector<std::string> SavedWork::MissingOn(const Dev::DevServer& server) cons
         posted.answeredPages.insert(IdAt(answer, "/pageData/id"));
     }
 
-    const auto lacks = [&](const auto& set, const auto& item, const char* what) {
-      if (!set.contains(item))
-        wrong.push_back(fmt::format("{} of {} is not on the server.", what, user));
+    const auto lacking = [&](const auto& mine, const auto& theirs, const char* what) {
+      for (const auto& item : mine) {
+        if (!theirs.contains(item))
+          wrong.push_back(fmt::format("{} {} of {} is not on the server.", what, item, user));
+      }
     };
-    for (const std::uint64_t node : saved.visits)
-      lacks(there.visits, node, fmt::format("The visit of {}", node).c_str());
-    for (const std::uint64_t object : saved.completions)
-      lacks(there.completions, object, fmt::format("The completion of {}", object).c_str());
-    for (const std::string& preference : saved.preferences)
-      lacks(there.preferences, preference, ("The preference " + preference).c_str());
-    for (const std::string& message : saved.messages)
-      lacks(sent, user + ": " + message, ("The message \"" + message + "\"").c_str());
+    lacking(saved.visits, there.visits, "The visit of");
+    lacking(saved.completions, there.completions, "The completion of");
+    lacking(saved.preferences, there.preferences, "The preference");
+    lacking(saved.messages, sent[user], "The message");
     for (const auto& [key, attempt] : saved.attempts) {
-      const std::string what = fmt::format("Attempt {} at {}", key.second, key.first);
+      const std::string what = fmt::format("Attempt {} at {} of {}", key.second, key.first, user);
       const auto posted = there.attempts.find(key);
       if (posted == there.attempts.end()) {
-        wrong.push_back(fmt::format("{} of {} is not on the server.", what, user));
+        wrong.push_back(what + " is not on the server.");
         continue;
       }
       if (owners[key] != user)
-        wrong.push_back(fmt::format("{} of {} is on the server as {}'s.", what, user, owners[key]));
+        wrong.push_back(what + " is on the server as " + owners[key] + "'s.");
       if (attempt.finished && !posted->second.finished)
-        wrong.push_back(fmt::format("{} of {} is finished only here.", what, user));
+        wrong.push_back(what + " is finished only here.");
       for (const std::uint64_t page : attempt.answeredPages) {
         if (!posted->second.answeredPages.contains(page))
-          wrong.push_back(
-              fmt::format("{} of {} lacks its answer to {} on the server.", what, user, page));
+          wrong.push_back(fmt::format("{} lacks its answer to {} on the server.", what, page));
       }
     }
   }

@@ -26,6 +26,8 @@ struct SavedWork {
     // By node and attempt number.
     std::map<std::pair<std::uint64_t, int>, Attempt> attempts;
     std::set<std::string> messages;
+    // How many of the records above were still to be posted.
+    std::size_t unsent = 0;
   };
 
   // By user name, in lower case as the server has it.
@@ -35,6 +37,7 @@ struct SavedWork {
   // What of it the server lacks, or holds under another user, in words.
   std::vector<std::string> MissingOn(const Dev::DevServer& server) const;
   std::size_t size() const;
+  std::size_t unsent() const;
 };
 
 }  // namespace VostDigital
