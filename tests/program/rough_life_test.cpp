@@ -1,15 +1,17 @@
 // The real player, killed, handed damaged files and a full disk, against the development server on
 // the sample, on a screen of its own.
 //
-// CI kills it twice and does one of the three damages to one file in forty, chosen at random;
+// CI kills it twice and does one in forty of the three damages to each file, others each day;
 // TAVIO_KILLS=N kills it N times, and TAVIO_FULL_SWEEP=1 does each damage to every file.
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -22,7 +24,9 @@
 
 #include "devserver/dev_server.h"
 #include "program/own_display.h"
+#include "program/saved_work.h"
 #include "support/device/temporary_folder.h"
+#include "support/sweep_share.h"
 
 namespace VostDigital {
 namespace {
@@ -31,13 +35,21 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
+// A debug build logs the scenes that it loads, a release build does not.
+constexpr const char* kScene = "OnSceneLoaded: ";
 constexpr const char* kHome = "OnSceneLoaded: templates/home";
 constexpr const char* kWelcome = "OnSceneLoaded: Welcome";
+constexpr const char* kSignedIn = "Current username: ";
 // Logged as the missing-contents dialog opens.
 constexpr const char* kMissingContents =
     "Ignoring request to load page because one or more contents are missing.";
 // Logged before a download's size is offered to the learner.
 constexpr const char* kDownloadOffer = "TOTAL BYTES TO DOWNLOAD";
+
+nlohmann::json ReadJson(const fs::path& file) {
+  std::ifstream stream(file);
+  return nlohmann::json::parse(stream);
+}
 
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t count = 0;
@@ -71,6 +83,12 @@ class RoughLifeTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
     server.LoadFolder(fs::path(TAVIO_SAMPLE) / "content");
+    nodes = ReadJson(fs::path(TAVIO_SAMPLE) / "nodes.json");
+    const nlohmann::json pages = ReadJson(fs::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
+    for (const nlohmann::json& page : pages.at("collection")) {
+      if (page.at("pageNode").at("id") == nodes.at("home"))
+        homeOpened = "LoadPage: " + std::to_string(page.at("id").get<std::uint64_t>());
+    }
   }
 
   void TearDown() override {
@@ -79,11 +97,17 @@ class RoughLifeTest : public testing::Test {
 
   void Start(const std::string& folder) {
     output.clear();
+    signInDueFrom = 0;
+    // Time for a sign-in record of the last run to take the learner on by itself.
+    nextSignIn = Clock::now() + std::chrono::seconds(5);
     player.setProcessEnvironment(display.environment());
     player.setProcessChannelMode(QProcess::MergedChannels);
-    player.start(TAVIO_PLAYER, {"--host", server.address().c_str(), "--app", "demo", "--language",
-                                "en_US", "--size", "412x892", "--data-dir", folder.c_str(),
-                                "--packed-dir", TAVIO_SAMPLE "/packed"});
+    // TAVIO_PLAYER names another build of it, such as the release one.
+    const char* program = std::getenv("TAVIO_PLAYER");
+    player.start(program ? program : TAVIO_PLAYER,
+                 {"--host-hooks", "--host", server.address().c_str(), "--app", "demo", "--language",
+                  "en_US", "--size", "412x892", "--data-dir", folder.c_str(), "--packed-dir",
+                  TAVIO_SAMPLE "/packed"});
     ASSERT_TRUE(player.waitForStarted(60'000));
   }
   void Kill() {
@@ -103,18 +127,14 @@ class RoughLifeTest : public testing::Test {
   void xdotool(const QStringList& arguments) const { display.Xdo(arguments); }
 
   // Reads what the player writes until `done` holds or the time is up, and signs in with the key
-  // whenever "Welcome" has been shown.
+  // while a sign-in is due.
   bool Drive(const std::function<bool()>& done, Clock::duration limit) {
     const auto end = Clock::now() + limit;
-    std::size_t welcomes = 0;
-    auto nextTry = Clock::now();
     while (!done()) {
       if (Clock::now() > end || player.state() == QProcess::NotRunning) return false;
       if (player.waitForReadyRead(100)) output += player.readAll().toStdString();
-      if (Count(output, kWelcome) > welcomes ||
-          (welcomes > 0 && Clock::now() > nextTry && Count(output, "Login response: 200") == 0)) {
-        welcomes = std::max<std::size_t>(Count(output, kWelcome), 1);
-        nextTry = Clock::now() + std::chrono::seconds(3);
+      if (SignInDue() && Clock::now() > nextSignIn) {
+        nextSignIn = Clock::now() + std::chrono::seconds(3);
         xdotool({"mousemove", "205", "450", "click", "1"});
         xdotool({"key", "ctrl+a", "BackSpace"});
         xdotool({"type", "ana"});
@@ -123,9 +143,26 @@ class RoughLifeTest : public testing::Test {
     }
     return true;
   }
+  // From the last "Welcome" on until the player names its user; in a release build, which has not
+  // logged it, from the start and from the test's own sign-out on.
+  bool SignInDue() const {
+    const bool logsScenes = output.find(kScene) != std::string::npos;
+    const std::size_t due = logsScenes ? output.rfind(kWelcome) : signInDueFrom;
+    const std::size_t signedIn = output.rfind(kSignedIn);
+    return due != std::string::npos && (signedIn == std::string::npos || signedIn < due);
+  }
+  void SignOut() {
+    signInDueFrom = output.size();
+    nextSignIn = Clock::now() + std::chrono::seconds(2);
+    xdotool({"mousemove", "379", "32", "click", "1"});
+  }
   bool ReachHome() {
-    return Drive([this] { return output.find(kHome) != std::string::npos; },
-                 std::chrono::seconds(90));
+    return Drive(
+        [this] {
+          const bool logsScenes = output.find(kScene) != std::string::npos;
+          return output.find(logsScenes ? kHome : homeOpened) != std::string::npos;
+        },
+        std::chrono::seconds(90));
   }
 
   std::string Damaged(const std::string& bytes, int way) {
@@ -147,7 +184,12 @@ class RoughLifeTest : public testing::Test {
   QProcess player;
   Dev::DevServer server;
   std::string output;
+  std::size_t signInDueFrom = 0;
+  Clock::time_point nextSignIn;
   std::mt19937 random{std::random_device()()};
+  // The line of a release build that stands for its home page.
+  std::string homeOpened;
+  nlohmann::json nodes;
 };
 
 TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
@@ -187,31 +229,142 @@ TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
   }
 }
 
+// The learner's first 75 s on the home page, as steps at their second after it opened: a branch
+// download taken from a link, a visit and a favourite that post 60 s later, a finished quiz, a
+// message that posts 1 s later, and a sign-out with the sign-in that follows it.
+TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
+  const char* asked = std::getenv("TAVIO_LATE_KILLS");
+  const int kills = asked ? std::atoi(asked) : 2;
+  const unsigned seed = std::random_device()();
+  random.seed(seed);
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  const auto open = [this](const char* page) {
+    return [this, line = "LoadPageByNodeFromServer " +
+                         std::to_string(nodes.at(page).get<std::uint64_t>()) +
+                         "\n"] { player.write(line.c_str()); };
+  };
+  const auto click = [this](int x, int y) {
+    return [this, x, y] {
+      xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    };
+  };
+  int kill = 0;
+  const auto write = [this, &kill] {
+    xdotool({"mousemove", "205", "167", "click", "1"});
+    xdotool({"type", QString("Note %1 of the late kills").arg(kill + 1)});
+    xdotool({"key", "Return"});
+  };
+  // The download offer takes a moment to come up, and the steps after it wait for it.
+  std::size_t offersBefore = 0;
+  std::optional<Clock::time_point> offerShown;
+  const auto offered = [&] {
+    if (!offerShown && Count(output, kDownloadOffer) > offersBefore) offerShown = Clock::now();
+    return offerShown && Clock::now() > *offerShown + milliseconds(1500);
+  };
+  struct Step {
+    double second;
+    std::function<void()> act;
+    std::function<bool()> ready = [] { return true; };
+  };
+  // Where the controls are at 412x892.
+  const std::vector<Step> steps = {
+      {0.5,
+       [&] {
+         offersBefore = Count(output, kDownloadOffer);
+         offerShown.reset();
+         click(205, 432)();  // the unit "The sky", whose files are not here
+       }},
+      {2, click(205, 460), offered},  // takes the download offer
+      {9, open("sun_path")},
+      {12, click(40, 334)},  // its favourite
+      {15, open("sky_quiz")},
+      {18, click(205, 852)},  // starts
+      {20, click(150, 164)},
+      {22, click(305, 852)},
+      {24, click(305, 852)},
+      {26, click(150, 276)},
+      {28, click(305, 852)},
+      {30, click(205, 460)},  // confirms the finish
+      {34, open("messenger")},
+      {37, write},
+      {42, open("blue_sky")},
+      {66, open("home")},
+      {70, [this] { SignOut(); }},
+  };
+
+  std::size_t checked = 0, unsent = 0;
+  for (; kill < kills; ++kill) {
+    // The learner has deleted the downloads, so that the unit's download is offered again.
+    for (const std::string& file : OwnFiles(data.path())) {
+      if (file.starts_with("fileserver/") || file.ends_with("nodesDownloadFinished.json"))
+        fs::remove(fs::path(data.path()) / file);
+    }
+    Start(data.path());
+    ASSERT_TRUE(ReachHome()) << "before kill " << kill + 1 << ":\n" << output;
+    const auto home = Clock::now();
+    const double moment = std::uniform_real_distribution<double>(0, 75)(random);
+    std::size_t taken = 0;
+    Drive(
+        [&] {
+          const double now = std::chrono::duration<double>(Clock::now() - home).count();
+          if (now >= moment) return true;
+          if (taken < steps.size() && now >= steps[taken].second && steps[taken].ready())
+            steps[taken++].act();
+          return false;
+        },
+        std::chrono::seconds(120));
+    Kill();
+    const SavedWork saved = SavedWork::Read(data.path());
+    std::cout
+        << fmt::format(
+               "Kill {} at {:.1f} s after home, after {} steps, with {} records saved, {} unsent\n",
+               kill + 1, moment, taken, saved.size(), saved.unsent())
+        << std::flush;
+
+    Start(data.path());
+    ASSERT_TRUE(ReachHome()) << "after kill " << kill + 1 << " at " << moment << " s:\n" << output;
+    std::vector<std::string> missing;
+    Drive(
+        [&] {
+          missing = saved.MissingOn(server);
+          return missing.empty();
+        },
+        std::chrono::seconds(30));
+    EXPECT_THAT(missing, testing::IsEmpty())
+        << "after kill " << kill + 1 << " at " << moment << " s:\n"
+        << output;
+    checked += saved.size();
+    unsent += saved.unsent();
+    Stop();
+  }
+  std::cout << "Checked " << checked << " saved records, " << unsent << " of them unsent, over "
+            << kills << " kills.\n";
+}
+
 TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
   Start(data.path());
   ASSERT_TRUE(ReachHome()) << output;
   Stop();
   const TemporaryFolder pristine;
   CopyFolder(data.path(), pristine.path());
-  const bool full = std::getenv("TAVIO_FULL_SWEEP") != nullptr;
 
+  constexpr std::array kWays{"emptied", "cut short", "noise"};
   const std::vector<std::string> files = OwnFiles(pristine.path());
   ASSERT_GT(files.size(), 10U);
-  int tried = 0;
-  for (const std::string& file : files) {
-    for (int way = 0; way < 3; ++way) {
-      if (!full && random() % 40 != 0) continue;
-      ++tried;
-      constexpr std::array kWays{"emptied", "cut short", "noise"};
-      SCOPED_TRACE(file + " " + kWays[way]);
-      CopyFolder(pristine.path(), data.path());
-      data.Put(file, Damaged(pristine.Get(file), way));
-      Start(data.path());
-      EXPECT_TRUE(ReachHome()) << output;
-      Stop();
-    }
+  const std::size_t damages = files.size() * kWays.size();
+  const std::vector<std::size_t> points = SweepPoints(damages, damages / 40);
+  for (const std::size_t point : points) {
+    const std::string& file = files[point / kWays.size()];
+    const auto way = static_cast<int>(point % kWays.size());
+    SCOPED_TRACE(file + " " + kWays[way]);
+    CopyFolder(pristine.path(), data.path());
+    data.Put(file, Damaged(pristine.Get(file), way));
+    Start(data.path());
+    EXPECT_TRUE(ReachHome()) << output;
+    Stop();
+    if (FullSweep()) std::cout << file << " " << kWays[way] << ": started\n" << std::flush;
   }
-  std::cout << "Damaged " << tried << " times over " << files.size() << " files.\n";
+  std::cout << "Damaged " << points.size() << " times over " << files.size() << " files.\n";
 }
 
 TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {

@@ -1,5 +1,5 @@
-// Seeds of the simulation. CI runs a fixed few; TAVIO_SEEDS=FIRST:COUNT runs others, and a
-// failure names its seed so that it can be run again alone.
+// Seeds of the simulation. CI runs a fixed few; TAVIO_SEEDS=FIRST:COUNT runs others, of which
+// TAVIO_SHARD=I/N takes a share, and a failure names its seed so that it can be run again alone.
 
 #include "resilience/simulation.h"
 
@@ -7,6 +7,8 @@
 #include <exception>
 #include <iostream>
 #include <string>
+
+#include "support/sweep_share.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -24,7 +26,10 @@ std::pair<std::uint32_t, std::uint32_t> Seeds() {
 
 TEST(SimulationTest, WhatEveryoneDidReachesTheServer) {
   const auto [first, count] = Seeds();
-  for (std::uint32_t seed = first; seed < first + count; ++seed) {
+  const Share share = ThisShare();
+  const auto step = static_cast<std::uint32_t>(share.stride);
+  for (auto seed = first + static_cast<std::uint32_t>(share.first); seed < first + count;
+       seed += step) {
     Simulation simulation(seed);
     std::vector<std::string> wrong;
     try {
