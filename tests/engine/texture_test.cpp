@@ -64,11 +64,11 @@ TEST_F(TextureTest, ALargePictureIsFreedBesideTheFrameLoopAndASmallOneAtOnce) {
     bool beside;
   };
   const Case cases[] = {
-      {"a megabyte, dropped", 512, By::Dropping, Then::Frame, true},
-      {"a megabyte, replaced", 512, By::Replacing, Then::Frame, true},
-      {"a megabyte, as the runtime ends", 512, By::Dropping, Then::EndOfRuntime, true},
-      {"a quarter of one", 256, By::Dropping, Then::Frame, false},
-      {"a quarter of one, replaced", 256, By::Replacing, Then::Frame, false},
+      {"four megabytes, dropped", 1024, By::Dropping, Then::Frame, true},
+      {"four megabytes, replaced", 1024, By::Replacing, Then::Frame, true},
+      {"four megabytes, as the runtime ends", 1024, By::Dropping, Then::EndOfRuntime, true},
+      {"a quarter of that", 512, By::Dropping, Then::Frame, false},
+      {"a quarter of that, replaced", 512, By::Replacing, Then::Frame, false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -96,7 +96,7 @@ TEST_F(TextureTest, APictureDecodedButNotYetHandedBackIsFreedAsTheRuntimeEnds) {
   Freed freed;
   auto decoded = std::make_shared<std::shared_ptr<Texture>>();
   Service<BackgroundWork>().Start(
-      [decoded, &freed] { *decoded = std::make_shared<Texture>(Noting(512, freed)); },
+      [decoded, &freed] { *decoded = std::make_shared<Texture>(Noting(1024, freed)); },
       [decoded] {});
   decoded.reset();
   Service<BackgroundWork>().WaitUntilEnded();
@@ -108,7 +108,7 @@ TEST_F(TextureTest, APictureDecodedButNotYetHandedBackIsFreedAsTheRuntimeEnds) {
 TEST_F(TextureTest, WithNoRuntimeALargePictureIsFreedAtOnce) {
   EndRuntime();
   Freed freed;
-  std::make_shared<Texture>(Noting(512, freed)).reset();
+  std::make_shared<Texture>(Noting(1024, freed)).reset();
   EXPECT_EQ(freed.by(), std::this_thread::get_id());
 }
 

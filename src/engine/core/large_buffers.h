@@ -5,7 +5,9 @@
 namespace VostDigital {
 
 // A buffer of this size or more is mapped from the system for itself, and unmapped when freed.
-inline constexpr std::size_t kLargeBuffer = std::size_t{1} << 20;
+// Mapping has a cost of its own: at a megabyte, a scroll step of a list of 10,000 rows cost up to
+// twice one of 100 rows, against 1.3 times here, for the same memory after many page opens.
+inline constexpr std::size_t kLargeBuffer = std::size_t{4} << 20;
 
 // From here on, a buffer of kLargeBuffer or more goes back to the system as soon as it is freed.
 // Reading a large answer or file, or decoding a picture, needs such buffers for a moment. Left to

@@ -18,8 +18,8 @@ namespace VostDigital {
 struct SceneNode;
 
 // A picture in memory, 8 bits a channel, shared by std::shared_ptr. Pixel arrays and blocks count
-// rows from the bottom. Changes reach the screen with Apply. Pixels of a megabyte or more that it
-// lets go of, when it goes or its picture is replaced, are freed beside the frame loop.
+// rows from the bottom. Changes reach the screen with Apply. Pixels of four megabytes or more that
+// it lets go of, when it goes or its picture is replaced, are freed beside the frame loop.
 class Texture {
  public:
   static constexpr int kTileSide = 256;
