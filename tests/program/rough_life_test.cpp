@@ -187,17 +187,26 @@ class RoughLifeTest : public testing::Test {
   std::size_t signInDueFrom = 0;
   Clock::time_point nextSignIn;
   std::mt19937 random{std::random_device()()};
+  // How many kills `variable` asks for; 2, as CI runs them, without it.
+  static int KillsAsked(const char* variable) {
+    const char* asked = std::getenv(variable);
+    return asked ? std::atoi(asked) : 2;
+  }
+  // Seeds the moments of the kills afresh, and says with what, so that a failure can be retraced.
+  std::string SeedTheKills() {
+    const unsigned seed = std::random_device()();
+    random.seed(seed);
+    return "seed " + std::to_string(seed);
+  }
+
   // The line of a release build that stands for its home page.
   std::string homeOpened;
   nlohmann::json nodes;
 };
 
 TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
-  const char* asked = std::getenv("TAVIO_KILLS");
-  const int kills = asked ? std::atoi(asked) : 2;
-  const unsigned seed = std::random_device()();
-  random.seed(seed);
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  const int kills = KillsAsked("TAVIO_KILLS");
+  SCOPED_TRACE(SeedTheKills());
   for (int kill = 0; kill < kills; ++kill) {
     // Now and then the learner has deleted the downloads, so that the kill may come during one.
     if (random() % 3 == 0) {
@@ -233,11 +242,8 @@ TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
 // download taken from a link, a visit and a favourite that post 60 s later, a finished quiz, a
 // message that posts 1 s later, and a sign-out with the sign-in that follows it.
 TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
-  const char* asked = std::getenv("TAVIO_LATE_KILLS");
-  const int kills = asked ? std::atoi(asked) : 2;
-  const unsigned seed = std::random_device()();
-  random.seed(seed);
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  const int kills = KillsAsked("TAVIO_LATE_KILLS");
+  SCOPED_TRACE(SeedTheKills());
   const auto open = [this](const char* page) {
     return [this, line = "LoadPageByNodeFromServer " +
                          std::to_string(nodes.at(page).get<std::uint64_t>()) +
