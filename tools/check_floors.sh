@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Includes run one way: a floor sees itself and the floors listed before it in src/floors.txt,
-# and never another floor's internal/ folder.
+# and never another floor's internal/ folder. What stands behind a facade stays in internal/: no
+# header outside it includes from it, and a *_internal.h lives nowhere else.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -21,6 +22,10 @@ for floor in $(<src/floors.txt); do
   refuse "src/$floor includes another floor's internals" \
     "$(grep -E '#include "[^"]*/internal/' <<<"$includes" | grep -v "#include \"$floor/" || true)"
 done
+refuse "A public header includes an internal/ one" \
+  "$(grep -rn --include='*.h' '^#include "[^"]*/internal/' src | grep -v '^src/[^:]*/internal/' || true)"
+refuse "An internal header outside internal/" \
+  "$(find src -name '*_internal.h' -not -path '*/internal/*' || true)"
 refuse "Not listed in src/floors.txt" \
   "$(find src -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | grep -Evx "$visible" || true)"
 exit $status

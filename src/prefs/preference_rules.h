@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "foundation/model/preferences.h"
-#include "prefs/store/posted_collection.h"
+#include "store/posted_collection.h"
 
 namespace VostDigital::TavioStudio {
 

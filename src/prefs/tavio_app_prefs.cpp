@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "prefs/internal/app_copy.h"
+#include "prefs/internal/app_copy_internal.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -16,7 +16,7 @@ struct AppPrefsSource {
   static constexpr auto& kSlot = RuntimeServerManager::getAppPrefsResponse;
 };
 
-using AppPrefsCopy = AppCopy<AppPrefsSource>;
+using AppPrefsCopy = AppCopyInternal<AppPrefsSource>;
 
 const AppPrefsItem* FindAppPreference(std::string_view key) {
   const auto& items = TavioAppPrefs::appPrefsData().collection;

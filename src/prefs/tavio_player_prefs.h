@@ -3,6 +3,7 @@
 #include <string>
 
 #include "prefs/preference_facade.h"
+#include "store/delayed_post.h"
 
 // The writable preferences of the signed-in player and of the selected tutee. The operations are
 // those of PreferenceFacade. A record handed out is good until the next change, and an immediate

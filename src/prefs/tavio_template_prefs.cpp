@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "prefs/internal/app_copy.h"
+#include "prefs/internal/app_copy_internal.h"
 #include "prefs/link_parameters.h"
 
 namespace VostDigital::TavioStudio {
@@ -19,7 +19,7 @@ struct TemplatePrefsSource {
   static constexpr auto& kSlot = RuntimeServerManager::getTemplatePrefsResponse;
 };
 
-using TemplatePrefsCopy = AppCopy<TemplatePrefsSource>;
+using TemplatePrefsCopy = AppCopyInternal<TemplatePrefsSource>;
 
 std::span<PageNodePrefsItem> ParametersOf(TemplatePrefsCopy& copy, std::uint64_t nodeId) {
   for (TemplatePrefsItem& entry : copy.file.data().collection) {

@@ -10,7 +10,7 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-struct AppStateSlot {
+struct CurrentAppState {
   Ref<AppState> instance;
 };
 
@@ -34,7 +34,7 @@ REFLECT(AppState) {
   REFLECT_OPERATION(NotifyDiscardCurrentPageFromHistoryTop);
 }
 
-AppState* AppState::instance() { return Service<AppStateSlot>().instance; }
+AppState* AppState::instance() { return Service<CurrentAppState>().instance; }
 
 AppState& AppState::Current() {
   AppState* state = instance();
@@ -42,7 +42,7 @@ AppState& AppState::Current() {
   return *state;
 }
 
-void AppState::BecomeInstance() { Service<AppStateSlot>().instance = this; }
+void AppState::BecomeInstance() { Service<CurrentAppState>().instance = this; }
 
 std::string AppState::GetI18n(std::string_view key, std::optional<std::string_view> defaultValue) {
   const AppState* state = instance();

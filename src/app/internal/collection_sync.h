@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/internal/query.h"
-#include "prefs/store/store_owner.h"
+#include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {
 

@@ -5,7 +5,6 @@
 #include "prefs/tavio_template_prefs.h"
 #include "records/activities/activity_manager.h"
 #include "records/progress/progress_manager.h"
-#include "records/progress/progress_manager_internal.h"
 #include "records/teams/player_team_manager.h"
 #include "state/local_copy.h"
 #include "state/node_list_files.h"
@@ -174,14 +173,12 @@ std::vector<StampedCollection> PlayerCollections(const StoreOwner& player) {
                 ActivityManager::SetActivityCollection, ask.activities())}},
       {currentProgNodeData,
        &Stats::lastProgNodeData,
-       {InStore(
-           "progress data", [] { return ProgressManager::manager().nodes.file().Load(); },
-           ProgressManager::SetProgressNodeCollection, ask.progressOnNodes())}},
+       {InStore("progress data", ProgressManager::DeserializeProgressNodeCollection,
+                ProgressManager::SetProgressNodeCollection, ask.progressOnNodes())}},
       {currentProgPageObj,
        &Stats::lastProgPageObj,
-       {InStore(
-           "progress data", [] { return ProgressManager::manager().objects.file().Load(); },
-           ProgressManager::SetProgressObjectCollection, ask.progressOnObjects())}},
+       {InStore("progress data", ProgressManager::DeserializeProgressObjectCollection,
+                ProgressManager::SetProgressObjectCollection, ask.progressOnObjects())}},
       {currentPlayerPrefs,
        &Stats::lastPlayerPrefs,
        {InStore("player prefs data", TavioPlayerPrefs::Deserialize, TavioPlayerPrefs::Initialize,

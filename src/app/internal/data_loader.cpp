@@ -11,6 +11,7 @@
 #include "app/internal/news_feeds.h"
 #include "app/internal/unsent_data.h"
 #include "app/internal/update_snooze.h"
+#include "engine/core/runtime.h"
 #include "records/activities/activity_manager.h"
 #include "state/local_copy.h"
 

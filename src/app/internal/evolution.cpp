@@ -8,6 +8,7 @@
 
 #include "app/app_controller.h"
 #include "device/settings.h"
+#include "engine/core/runtime.h"
 #include "foundation/text/numbers.h"
 #include "records/activities/activity_manager.h"
 #include "records/activities/weighted_sum.h"

@@ -9,6 +9,7 @@
 #include "app/internal/file_attempt.h"
 #include "app/internal/unsent_data.h"
 #include "device/settings.h"
+#include "engine/core/runtime.h"
 #include "foundation/text/strings.h"
 #include "prefs/tavio_player_prefs.h"
 #include "records/activities/activity_manager.h"

@@ -5,12 +5,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "records/activities/internal/activity_manager_internal.h"
+#include "engine/core/routine.h"
+#include "foundation/model/activities.h"
+#include "foundation/model/page_data.h"
+#include "records/activities/activity_items.h"
+#include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {
+
+class ActivityManagerInternal;
 
 // What belongs to no learner.
 struct ActivityFacadeBase {
@@ -33,110 +38,69 @@ class ActivityFacade : public ActivityFacadeBase {
  public:
   // --- The collection.
 
-  static const ActivityCollection& activityCollection() { return engine().activityCollection(); }
+  static const ActivityCollection& activityCollection();
   // Puts fetched attempts under the unsent ones; null is ignored. True when they were saved.
   static bool SetActivityCollection(const std::shared_ptr<ActivityCollection>& fetched,
-                                    bool serialize) {
-    return engine().SetActivityCollection(fetched, serialize);
-  }
-  static bool Serialize() { return engine().Serialize(); }
-  static bool Deserialize() { return engine().Deserialize(); }
-  static void DeleteAll(bool triggerUpdate, bool deleteManager) {
-    Slot::Delete(&ActivityManagerInternal::DeleteAll, triggerUpdate, deleteManager);
-  }
+                                    bool serialize);
+  static bool Serialize();
+  static bool Deserialize();
+  static void DeleteAll(bool triggerUpdate, bool deleteManager);
   // The same, except that unsent attempts stay in their owner's file.
-  static void DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
-    Slot::Delete(&ActivityManagerInternal::DeleteConfirmed, triggerUpdate, deleteManager);
-  }
+  static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
 
   // By ascending number.
-  static std::vector<Attempt> GetActivity(std::uint64_t nodeId) {
-    return engine().GetActivity(nodeId);
-  }
+  static std::vector<Attempt> GetActivity(std::uint64_t nodeId);
   // These three give null when there is none.
-  static Attempt GetActivityAttempt(std::uint64_t nodeId, std::int32_t attempt) {
-    return engine().GetActivityAttempt(nodeId, attempt);
-  }
-  static Attempt GetLastAttemptActivity(std::uint64_t nodeId) {
-    return engine().GetLastAttemptActivity(nodeId);
-  }
-  static Attempt GetSecondLastAttemptActivity(std::uint64_t nodeId) {
-    return engine().GetSecondLastAttemptActivity(nodeId);
-  }
+  static Attempt GetActivityAttempt(std::uint64_t nodeId, std::int32_t attempt);
+  static Attempt GetLastAttemptActivity(std::uint64_t nodeId);
+  static Attempt GetSecondLastAttemptActivity(std::uint64_t nodeId);
   // The activities of the node, or of the one shown, whose latest attempt has that status.
-  static std::int32_t CountActivitiesInTree(std::uint64_t nodeId, ActivityStatus status) {
-    return engine().CountActivitiesInTree(nodeId, status);
-  }
-  static std::int32_t CountActivitiesInTree(ActivityStatus status) {
-    return CountActivitiesInTree(AppState::Current().currentNodeId, status);
-  }
+  static std::int32_t CountActivitiesInTree(std::uint64_t nodeId, ActivityStatus status);
+  static std::int32_t CountActivitiesInTree(ActivityStatus status);
 
   // --- Running an activity. See ActivityManagerInternal.
 
-  static Attempt currentActivityAnswer() { return engine().run().currentActivityAnswer; }
-  static Attempt previousActivityAnswer() { return engine().run().previousActivityAnswer; }
+  static Attempt currentActivityAnswer();
+  static Attempt previousActivityAnswer();
   // The activity that runs or is reviewed, and its item that is open. A tutor's scripts need the
   // tutee's as much as the page filler needs the player's.
-  static std::shared_ptr<PageData> currentActivityPageData() {
-    return engine().run().currentActivityPageData;
-  }
-  static std::shared_ptr<PageData> currentActivityItemPageData() {
-    return engine().run().currentActivityItemPageData;
-  }
+  static std::shared_ptr<PageData> currentActivityPageData();
+  static std::shared_ptr<PageData> currentActivityItemPageData();
 
-  static bool CanStartActivity(std::uint64_t nodeId) { return engine().CanStartActivity(nodeId); }
-  static Attempt StartActivity(std::uint64_t nodeId, bool openNext) {
-    return engine().StartActivity(nodeId, openNext);
-  }
-  static Attempt ReviewActivity(std::uint64_t nodeId, bool openNext) {
-    return engine().ReviewActivity(nodeId, openNext);
-  }
-  static void AddActivityItemAnswer(std::uint64_t nodeId, ItemAnswer activityItemAnswer) {
-    engine().AddActivityItemAnswer(nodeId, std::move(activityItemAnswer));
-  }
+  static bool CanStartActivity(std::uint64_t nodeId);
+  static Attempt StartActivity(std::uint64_t nodeId, bool openNext);
+  static Attempt ReviewActivity(std::uint64_t nodeId, bool openNext);
+  static void AddActivityItemAnswer(std::uint64_t nodeId, ItemAnswer activityItemAnswer);
 
-  static bool IsCurrentActivityItemTheFirst(std::uint64_t /*nodeId*/) {
-    return engine().IsCurrentActivityItemTheFirst();
-  }
-  static bool IsCurrentActivityItemTheLast(std::uint64_t /*nodeId*/) {
-    return engine().IsCurrentActivityItemTheLast();
-  }
-  static bool Next(std::uint64_t nodeId, bool finishIfLast) {
-    return engine().Next(nodeId, finishIfLast);
-  }
-  static bool Previous(std::uint64_t nodeId) { return engine().Previous(nodeId, true); }
+  static bool IsCurrentActivityItemTheFirst(std::uint64_t nodeId);
+  static bool IsCurrentActivityItemTheLast(std::uint64_t nodeId);
+  static bool Next(std::uint64_t nodeId, bool finishIfLast);
+  static bool Previous(std::uint64_t nodeId);
 
   // Records a visit of each unanswered item, and with `openNext` also an empty answer.
-  static void FlunkActivity(std::uint64_t nodeId, bool openNext) {
-    engine().FlunkActivity(nodeId, openNext, true);
-  }
-  static void SetRedoActivity(std::uint64_t nodeId, bool openNext) {
-    engine().SetRedoActivity(nodeId, openNext, true, ActivityFinishedStatus::NORMAL);
-  }
-  static void ResetActivityAttempt(std::uint64_t nodeId) { engine().ResetActivityAttempt(nodeId); }
-  static void AbortActivityAttempt(std::uint64_t nodeId) { engine().AbortActivityAttempt(nodeId); }
+  static void FlunkActivity(std::uint64_t nodeId, bool openNext);
+  static void SetRedoActivity(std::uint64_t nodeId, bool openNext);
+  static void ResetActivityAttempt(std::uint64_t nodeId);
+  static void AbortActivityAttempt(std::uint64_t nodeId);
   // After a data load: has each running attempt finished at its limit.
-  static void InitializeScheduleFinishActivity() { engine().InitializeScheduleFinishActivity(); }
+  static void InitializeScheduleFinishActivity();
 
   // --- Posting.
 
-  static bool IsDirty() { return engine().IsDirty(); }
-  static RoutineHandle PostDirtyActivityItemsDelayed() { return engine().sync.post.Delayed(); }
+  static bool IsDirty();
+  static RoutineHandle PostDirtyActivityItemsDelayed();
   // None when nothing is dirty, or a post is under way.
-  static RoutineHandle PostDirtyActivityItemsNow() { return engine().sync.post.Now(); }
+  static RoutineHandle PostDirtyActivityItemsNow();
   // Ends when the post under way has.
-  static RoutineHandle WaitForPost() {
-    return engine().StartRoutine(engine().sync.post.WaitUntilIdle());
-  }
+  static RoutineHandle WaitForPost();
 
  protected:
-  using Slot = EngineSlot<ActivityManagerInternal, CurrentOwner>;
-
-  static ActivityManagerInternal& engine() { return Slot::Current(); }
-  static std::string filePath() {
-    return CurrentOwner().PathOf(FolderLayout::FileNamePlayerActivities);
-  }
+  static ActivityManagerInternal& manager();
+  static std::string filePath();
 };
+
+extern template class ActivityFacade<StoreOwner::Player>;
+extern template class ActivityFacade<StoreOwner::Tutee>;
 
 // The signed-in player's own attempts.
 struct ActivityManager : ActivityFacade<StoreOwner::Player> {
@@ -154,24 +118,18 @@ struct ActivityManager : ActivityFacade<StoreOwner::Player> {
   static bool MirrorActivityCollection(const std::string& username,
                                        const std::shared_ptr<ActivityCollection>& fetched);
 
-  // None before the first start or review.
-  static std::optional<ActivityItems> GetCurrentActivityChildren() {
-    return engine().run().currentActivityChildren;
-  }
+  // The items of the last start or review; none before the first.
+  static std::optional<ActivityItems> GetCurrentActivityChildren();
 
   static void FinishActivity(std::uint64_t nodeId, bool openNext,
-                             std::optional<float> defaultGrade = std::nullopt) {
-    engine().FinishActivity(nodeId, {.openNext = openNext, .defaultgrade = defaultGrade});
-  }
+                             std::optional<float> defaultGrade = std::nullopt);
 };
 
 // The attempts of the selected tutee, as their tutor works on them.
 struct ActivityManagerTutee : ActivityFacade<StoreOwner::Tutee> {
   static std::string activitiesTuteeFilePath() { return filePath(); }
 
-  static void FinishActivity(std::uint64_t nodeId, bool openNext) {
-    engine().FinishActivity(nodeId, {.openNext = openNext});
-  }
+  static void FinishActivity(std::uint64_t nodeId, bool openNext);
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "records/messenger/internal/media_upload.h"
-#include "records/messenger/internal/messenger_engine.h"
+#include "records/messenger/internal/messenger_manager_internal.h"
 #include "records/messenger/messenger_manager.h"
 #include "server/runtime_server_manager.h"
 #include "state/gallery_pick.h"
@@ -15,7 +15,7 @@ using UploadCallback = MessengerManager::UploadCallback;
 Routine UploadAttachment(StoreOwner owner, MediaUpload media, UploadCallback done) {
   const auto hash = std::make_shared<std::string>();
   if (media.bytes && owner.isSignedIn()) {
-    co_await MessengerSlot::Current().Own(RuntimeServerManager::UploadFile(
+    co_await MessengerInternals::Current().Own(RuntimeServerManager::UploadFile(
         AppState::Current(), owner.appId, owner.username, *media.bytes, media.name,
         media.contentType, [hash](const std::string& /*error*/) {
           if (const auto stored = RuntimeServerManager::postFileUploadResponse()) {

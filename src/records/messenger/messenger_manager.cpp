@@ -4,14 +4,14 @@
 
 #include "foundation/text/guid.h"
 #include "foundation/text/strings.h"
-#include "records/messenger/internal/messenger_engine.h"
+#include "records/messenger/internal/messenger_manager_internal.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
 using MessengerRules::IndexBy;
 
-MessengerEngine& Messenger() { return MessengerSlot::Current(); }
+MessengerManagerInternal& Messenger() { return MessengerInternals::Current(); }
 
 std::shared_ptr<MessageData> NewOwnMessage() {
   auto message = std::make_shared<MessageData>();
@@ -91,13 +91,13 @@ auto MessengerManager::CreateMessage(Text threadGuid, Message newMessage) -> Mes
 
 void MessengerManager::UpdateMessageStatus(Text threadGuid, Text messageGuid,
                                            MessageStatus newStatus, bool serialize) {
-  MessengerEngine& engine = Messenger();
+  MessengerManagerInternal& messenger = Messenger();
   const Message message = GetMessage(threadGuid, messageGuid);
-  if (!message || !MessengerRules::RaiseStatus(*message, newStatus, engine.username())) return;
-  engine.file.NoteChange();
-  if (serialize) engine.file.Save();
+  if (!message || !MessengerRules::RaiseStatus(*message, newStatus, messenger.username())) return;
+  messenger.file.NoteChange();
+  if (serialize) messenger.file.Save();
   // Otherwise it goes with the post that follows the next fetch.
-  if (engine.post.isPosting()) engine.post.Delayed();
+  if (messenger.post.isPosting()) messenger.post.Delayed();
 }
 
 auto MessengerManager::GetThread(Text threadGuid) -> Thread {
@@ -134,10 +134,10 @@ int MessengerManager::GetMessagesCount(Text threadGuid) {
 }
 
 int MessengerManager::GetUnreadMessagesCount() {
-  MessengerEngine& engine = Messenger();
+  MessengerManagerInternal& messenger = Messenger();
   int count = 0;
-  for (const Thread& thread : engine.threads()) {
-    count += MessengerRules::CountUnread(*thread, engine.username());
+  for (const Thread& thread : messenger.threads()) {
+    count += MessengerRules::CountUnread(*thread, messenger.username());
   }
   return count;
 }

@@ -1,12 +1,13 @@
 #include "records/notifications/notification_manager.h"
 
 #include "records/notifications/app_icon_badge.h"
-#include "records/notifications/internal/notification_store.h"
+#include "records/notifications/internal/notification_manager_internal.h"
+#include "store/per_owner.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
-using NotificationSlot = EngineSlot<NotificationStore>;
+using NotificationInternals = PerOwner<NotificationManagerInternal>;
 
 // Its listeners outlast a change of user.
 struct NotificationEvents {
@@ -21,70 +22,75 @@ Event<>& NotificationManager::OnNotificationsUpdate() {
 
 std::map<std::string, NotificationData> NotificationManager::notificationCollection() {
   std::map<std::string, NotificationData> collection;
-  for (const NotificationList& list : NotificationSlot::Current().lists()) {
+  for (const NotificationList& list : NotificationInternals::Current().lists()) {
     collection.emplace(list.languageCode(), list.file.data());
   }
   return collection;
 }
 
-bool NotificationManager::isGettingData() { return NotificationSlot::Current().isGettingData(); }
+bool NotificationManager::isGettingData() {
+  return NotificationInternals::Current().isGettingData();
+}
 
 std::string NotificationManager::GetNotificationsFilePath(const std::string& languageCode) {
   return NotificationList::PathOf(StoreOwner::Player(), languageCode);
 }
 
-bool NotificationManager::Serialize() { return NotificationSlot::Current().Serialize(); }
+bool NotificationManager::Serialize() { return NotificationInternals::Current().Serialize(); }
 
 bool NotificationManager::Deserialize() {
-  for (NotificationList& list : NotificationSlot::Current().lists()) list.file.Load();
+  for (NotificationList& list : NotificationInternals::Current().lists()) list.file.Load();
   return LocalCopy::IsKept();
 }
 
 void NotificationManager::DeleteAll(bool triggerUpdate) {
-  NotificationSlot::Current().Delete(&NotificationList::DeleteAll, triggerUpdate);
+  NotificationInternals::Current().Delete(&NotificationList::DeleteAll, triggerUpdate);
 }
 
 void NotificationManager::DeleteConfirmed(bool triggerUpdate) {
-  NotificationSlot::Current().Delete(&NotificationList::DeleteConfirmed, triggerUpdate);
+  NotificationInternals::Current().Delete(&NotificationList::DeleteConfirmed, triggerUpdate);
 }
 
 RoutineHandle NotificationManager::UpdateNotifications(Component& target, bool fromZero) {
-  return NotificationSlot::Current().UpdateNotifications(target, fromZero);
+  return NotificationInternals::Current().UpdateNotifications(target, fromZero);
 }
 
 std::uint32_t NotificationManager::GetLastNotificationId(const std::string& username,
                                                          const std::string& languageCode) {
-  return NotificationSlot::With(StoreOwner::Member(username), [&](NotificationStore& store) {
-    return store.ListOf(languageCode).LastId();
-  });
+  return NotificationInternals::With(
+      StoreOwner::Member(username),
+      [&](NotificationManagerInternal& store) { return store.ListOf(languageCode).LastId(); });
 }
 
 bool NotificationManager::MirrorNotifications(const std::string& username,
                                               const std::string& languageCode,
                                               const NotificationData& reply) {
-  return NotificationSlot::With(StoreOwner::Member(username), [&](NotificationStore& store) {
-    NotificationList& list = store.ListOf(languageCode);
-    return list.Take(reply, false) ? list.Save() : !list.file.isUnsaved();
-  });
+  return NotificationInternals::With(
+      StoreOwner::Member(username), [&](NotificationManagerInternal& store) {
+        NotificationList& list = store.ListOf(languageCode);
+        return list.Take(reply, false) ? list.Save() : !list.file.isUnsaved();
+      });
 }
 
-bool NotificationManager::IsDirty() { return NotificationSlot::Current().IsDirty(); }
+bool NotificationManager::IsDirty() { return NotificationInternals::Current().IsDirty(); }
 
 RoutineHandle NotificationManager::PostDirtyNotificationItems() {
-  return NotificationSlot::Current().PostDirtyNotificationItems();
+  return NotificationInternals::Current().PostDirtyNotificationItems();
 }
 
 RoutineHandle NotificationManager::WaitForPost() {
-  NotificationStore& store = NotificationSlot::Current();
+  NotificationManagerInternal& store = NotificationInternals::Current();
   return store.StartRoutine(store.WaitForPostCoroutine());
 }
 
 void NotificationManager::SetNotificationStatus(std::uint32_t id, NotificationStatus status) {
-  NotificationSlot::Current().SetNotificationStatus(id, status);
+  NotificationInternals::Current().SetNotificationStatus(id, status);
 }
 
 int NotificationManager::GetUnreadNotificationCount() {
-  return NotificationSlot::Current().ListOf(AppState::Current().currentLanguageCode).UnreadCount();
+  return NotificationInternals::Current()
+      .ListOf(AppState::Current().currentLanguageCode)
+      .UnreadCount();
 }
 
 void NotificationManager::UpdateAppBadgeNumber() {

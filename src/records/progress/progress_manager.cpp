@@ -1,11 +1,12 @@
 #include "records/progress/progress_manager.h"
 
-#include "records/progress/progress_manager_internal.h"
+#include "records/progress/internal/progress_manager_internal.h"
+#include "store/per_owner.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
-using ProgressSlot = EngineSlot<ProgressManagerInternal>;
+using ProgressInternals = PerOwner<ProgressManagerInternal>;
 
 }  // namespace
 
@@ -17,7 +18,7 @@ std::string ProgressManager::progressObjectFilePath() {
   return StoreOwner::Player().PathOf(ProgressObjectRules::kFileName);
 }
 
-ProgressManagerInternal& ProgressManager::manager() { return ProgressSlot::Current(); }
+ProgressManagerInternal& ProgressManager::manager() { return ProgressInternals::Current(); }
 
 const ProgressNodeCollection& ProgressManager::progressNodeCollection() {
   return manager().nodes.file().data();
@@ -39,28 +40,37 @@ bool ProgressManager::SetProgressObjectCollection(
 
 bool ProgressManager::MirrorProgressNodeCollection(
     const std::string& username, const std::shared_ptr<ProgressNodeCollection>& fetched) {
-  return ProgressSlot::With(StoreOwner::Member(username), [&](ProgressManagerInternal& engine) {
-    return engine.SetProgressNodeCollection(fetched, true);
-  });
+  return ProgressInternals::With(StoreOwner::Member(username),
+                                 [&](ProgressManagerInternal& member) {
+                                   return member.SetProgressNodeCollection(fetched, true);
+                                 });
 }
 
 bool ProgressManager::MirrorProgressObjectCollection(
     const std::string& username, const std::shared_ptr<ProgressObjectCollection>& fetched) {
-  return ProgressSlot::With(StoreOwner::Member(username), [&](ProgressManagerInternal& engine) {
-    return engine.SetProgressObjectCollection(fetched, true);
-  });
+  return ProgressInternals::With(StoreOwner::Member(username),
+                                 [&](ProgressManagerInternal& member) {
+                                   return member.SetProgressObjectCollection(fetched, true);
+                                 });
 }
 
 bool ProgressManager::Serialize() { return manager().Serialize(); }
 
 bool ProgressManager::Deserialize() { return manager().Deserialize(); }
 
+bool ProgressManager::DeserializeProgressNodeCollection() { return manager().nodes.file().Load(); }
+
+bool ProgressManager::DeserializeProgressObjectCollection() {
+  return manager().objects.file().Load();
+}
+
 void ProgressManager::DeleteAll(bool triggerUpdate, bool deleteManager) {
-  ProgressSlot::Delete(&ProgressManagerInternal::DeleteAll, triggerUpdate, deleteManager);
+  ProgressInternals::Delete(&ProgressManagerInternal::DeleteAll, triggerUpdate, deleteManager);
 }
 
 void ProgressManager::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
-  ProgressSlot::Delete(&ProgressManagerInternal::DeleteConfirmed, triggerUpdate, deleteManager);
+  ProgressInternals::Delete(&ProgressManagerInternal::DeleteConfirmed, triggerUpdate,
+                            deleteManager);
 }
 
 void ProgressManager::AddProgressNodeItem(std::uint64_t pageNodeId) {

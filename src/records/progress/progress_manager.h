@@ -35,6 +35,9 @@ struct ProgressManager {
   static bool Serialize();
   // False unless both files were read.
   static bool Deserialize();
+  // Each file alone, for a list that is fetched alone.
+  static bool DeserializeProgressNodeCollection();
+  static bool DeserializeProgressObjectCollection();
   static void DeleteAll(bool triggerUpdate, bool deleteManager);
   // The same, except that unsent items stay in their owner's files.
   static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);

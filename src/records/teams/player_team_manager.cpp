@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "device/system_shell.h"
-#include "records/teams/internal/team_store.h"
+#include "records/teams/internal/player_team_manager_internal.h"
+#include "store/per_owner.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
 
 using ExtensionUtils::ParseUtcDate;
 
-TeamStore& CurrentTeams() { return EngineSlot<TeamStore>::Current(); }
+PlayerTeamManagerInternal& CurrentTeams() { return PerOwner<PlayerTeamManagerInternal>::Current(); }
 
 template <class Item, class Predicate, class DateText>
 std::vector<Item> SelectByDate(const std::vector<Item>& items, Predicate wanted, DateText date) {

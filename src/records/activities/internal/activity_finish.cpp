@@ -44,8 +44,8 @@ void ActivityManagerInternal::SetRedoActivity(std::uint64_t nodeId, bool openNex
                       .postDirtyItems = postDirtyItems,
                       .finishedStatus = finishedStatus,
                       .setRedoStatus = true};
-  const auto reprove = [nodeId, how](auto& engine) { engine.FinishActivity(nodeId, how); };
-  const auto cancel = [nodeId](auto& engine) { engine.OpenActivityPage(nodeId); };
+  const auto reprove = [nodeId, how](auto& internal) { internal.FinishActivity(nodeId, how); };
+  const auto cancel = [nodeId](auto& internal) { internal.OpenActivityPage(nodeId); };
   Service<Dialogs>().Show({AppState::GetI18n("app.activity"),
                            AppState::GetI18n("app.reprove.activity"),
                            {AppState::GetI18n("app.reprove"), LeavingItemTo(reprove)},

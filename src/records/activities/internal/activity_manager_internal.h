@@ -17,7 +17,7 @@ namespace VostDigital::TavioStudio {
 
 // Runs one learner's activities. Every operation works on the node's latest attempt.
 //
-// A tutor's engine shows the tutor-only items, completes an attempt that waits for them, and may
+// A tutor's internal shows the tutor-only items, completes an attempt that waits for them, and may
 // ask for it to be redone.
 class ActivityManagerInternal final : public ActivityStore {
  public:
@@ -106,7 +106,7 @@ class ActivityManagerInternal final : public ActivityStore {
   void ReturnToActivityPage(std::uint64_t nodeId);
   // Returns to the page of an activity that is over; asks before it does `leave` to any other.
   void LeaveItems(std::uint64_t nodeId, Action leave);
-  // A button's action that leaves the item page. It does nothing once this engine is out of use.
+  // A button's action that leaves the item page. It does nothing once this internal is out of use.
   std::function<void()> LeavingItemTo(Action action);
 
   // An empty record for a node without a page.

@@ -15,8 +15,8 @@ bool ActivityManagerInternal::Next(std::uint64_t answerNodeId, bool finishIfLast
   if (next < itemCount()) return OpenItem(next);
 
   if (finishIfLast) {
-    LeaveItems(answerNodeId, [answerNodeId](ActivityManagerInternal& engine) {
-      engine.FinishActivity(answerNodeId, {.openNext = true});
+    LeaveItems(answerNodeId, [answerNodeId](ActivityManagerInternal& internal) {
+      internal.FinishActivity(answerNodeId, {.openNext = true});
     });
   }
   return false;
@@ -26,8 +26,9 @@ bool ActivityManagerInternal::Previous(std::uint64_t nodeId, bool abortIfFirst) 
   if (position() > 0) return OpenItem(position() - 1);
 
   if (abortIfFirst) {
-    LeaveItems(nodeId,
-               [nodeId](ActivityManagerInternal& engine) { engine.AbortActivityAttempt(nodeId); });
+    LeaveItems(nodeId, [nodeId](ActivityManagerInternal& internal) {
+      internal.AbortActivityAttempt(nodeId);
+    });
   }
   return false;
 }
@@ -90,10 +91,10 @@ void ActivityManagerInternal::LeaveItems(std::uint64_t nodeId, Action leave) {
 }
 
 std::function<void()> ActivityManagerInternal::LeavingItemTo(Action action) {
-  return [engine = Ref(this), action = std::move(action)] {
-    if (!engine || !engine->isInUse()) return;
-    engine->run_.currentActivityItemPageData = nullptr;
-    action(*engine);
+  return [self = Ref(this), action = std::move(action)] {
+    if (!self || !self->isInUse()) return;
+    self->run_.currentActivityItemPageData = nullptr;
+    action(*self);
   };
 }
 

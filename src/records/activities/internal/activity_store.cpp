@@ -16,7 +16,7 @@ StoreSlots<ActivityCollection> ActivityRules::SlotsOf(const StoreOwner& owner) {
 }
 
 ActivityStore::ActivityStore(StoreOwner owner)
-    : StoreEngine(std::move(owner)),
+    : StoreInternal(std::move(owner)),
       attempts_(this->owner(), FolderLayout::FileNamePlayerActivities,
                 ActivityRules::SlotsOf(this->owner()).stamp) {}
 

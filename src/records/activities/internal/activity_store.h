@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/model/activities.h"
-#include "prefs/store/posted_collection.h"
+#include "store/posted_collection.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -27,7 +27,7 @@ struct ActivityRules {
 
 // One learner's attempts and their file. A load or an answer of the server puts new records in the
 // place of the old, so whatever waits looks its attempt up again.
-class ActivityStore : public StoreEngine {
+class ActivityStore : public StoreInternal {
  public:
   using Attempt = std::shared_ptr<ActivityAnswer>;
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "device/dialogs.h"
+#include "engine/core/runtime.h"
 #include "server/runtime_server_manager.h"
 
 namespace VostDigital::TavioStudio {

@@ -9,14 +9,14 @@
 namespace VostDigital::TavioStudio {
 
 // Takes a store's dirty attempts to the server, their attachments first, and warns the learner when
-// that fails near a date limit. It is a member of the store's engine.
+// that fails near a date limit. It is a member of the store's internal.
 class ActivitySync {
  public:
   explicit ActivitySync(ActivityStore& store);
 
   DelayedPost post;
 
-  // Both stop the engine's routines, and give the fetch that `triggerUpdate` starts.
+  // Both stop the internal's routines, and give the fetch that `triggerUpdate` starts.
   RoutineHandle DeleteAll(bool triggerUpdate);
   RoutineHandle DeleteConfirmed(bool triggerUpdate);
 

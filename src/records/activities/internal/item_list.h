@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "foundation/model/activities.h"
+#include "records/activities/activity_items.h"
 
 namespace VostDigital::TavioStudio {
-
-// The item nodes of an activity, in the order in which they are presented.
-using ActivityItems = std::vector<std::shared_ptr<PageNodeFK>>;
 
 bool HasTutorOnlyItem(const PageNodeFK& activity);
 

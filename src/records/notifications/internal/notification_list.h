@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/model/notifications.h"
-#include "prefs/store/store_file.h"
-#include "prefs/store/store_owner.h"
+#include "store/store_file.h"
+#include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "prefs/store/delayed_post.h"
-#include "prefs/store/synced_collection.h"
+#include "store/delayed_post.h"
+#include "store/synced_collection.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -18,10 +18,10 @@ struct StoreSlots {
   const ResponseCache::Slot<Record>& posted;
 };
 
-// A SyncedCollection whose post is a single request. It is a member of its engine. Its rules add:
+// A SyncedCollection whose post is a single request. It is a member of its internal. Its rules add:
 //
 //   kFileName, kDelaySeconds
-//   kSubject (see DelayedPost), kPostAction (see StoreEngine::MayAct)
+//   kSubject (see DelayedPost), kPostAction (see StoreInternal::MayAct)
 //   static StoreSlots<Record> SlotsOf(const StoreOwner&);
 //   static RoutineHandle Get(const StoreOwner&, ErrorCallback);
 //   static RoutineHandle Post(const StoreOwner&, const Record& body, StatusCallback);
@@ -30,37 +30,37 @@ class PostedCollection : public SyncedCollection<Rules> {
  public:
   using Record = Rules::Record;
 
-  explicit PostedCollection(StoreEngine& engine)
-      : SyncedCollection<Rules>(engine.owner(), Rules::kFileName,
-                                Rules::SlotsOf(engine.owner()).stamp),
-        post(engine, Rules::kSubject, Rules::kDelaySeconds, [this] { return PostUnsent(); }),
-        engine_(engine) {}
+  explicit PostedCollection(StoreInternal& internal)
+      : SyncedCollection<Rules>(internal.owner(), Rules::kFileName,
+                                Rules::SlotsOf(internal.owner()).stamp),
+        post(internal, Rules::kSubject, Rules::kDelaySeconds, [this] { return PostUnsent(); }),
+        internal_(internal) {}
 
   DelayedPost post;
 
   // After a deletion: asks the server again, and has what was kept posted in its time.
   void Refetch() {
-    if (!engine_.mayRefetch()) return;
-    const StoreOwner& owner = engine_.owner();
-    engine_.Own(Rules::Get(owner, this->Reinstalling(Rules::SlotsOf(owner).fetched)));
+    if (!internal_.mayRefetch()) return;
+    const StoreOwner& owner = internal_.owner();
+    internal_.Own(Rules::Get(owner, this->Reinstalling(Rules::SlotsOf(owner).fetched)));
     if (this->IsDirty()) post.Delayed();
   }
 
  private:
   RoutineHandle PostUnsent() {
-    if (!engine_.MayAct(Rules::kPostAction)) return {};
+    if (!internal_.MayAct(Rules::kPostAction)) return {};
     const Record body = this->Unsent();
     if (body.collection.empty()) return {};
     return Rules::Post(
-        engine_.owner(), body,
+        internal_.owner(), body,
         [this, sent = this->Snapshot(body)](std::int64_t status, const std::string& error) {
           if (!error.empty()) return Log::Error("{}", error);
-          const std::shared_ptr<Record> answer = Rules::SlotsOf(engine_.owner()).posted();
+          const std::shared_ptr<Record> answer = Rules::SlotsOf(internal_.owner()).posted();
           if (answer && this->Confirm(sent, *answer, status)) post.Delayed();
         });
   }
 
-  StoreEngine& engine_;
+  StoreInternal& internal_;
 };
 
 }  // namespace VostDigital::TavioStudio

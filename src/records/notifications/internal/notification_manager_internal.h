@@ -4,15 +4,16 @@
 #include <list>
 #include <string>
 
-#include "prefs/store/store_engine.h"
+#include "engine/scene/component.h"
 #include "records/notifications/internal/notification_list.h"
+#include "store/internal_base.h"
 
 namespace VostDigital::TavioStudio {
 
 // One player's notifications and their requests. See NotificationManager.
-class NotificationStore final : public StoreEngine {
+class NotificationManagerInternal final : public StoreInternal {
  public:
-  using StoreEngine::StoreEngine;
+  using StoreInternal::StoreInternal;
 
   // Those of the app's languages, and of any other that has been asked for.
   std::list<NotificationList>& lists();

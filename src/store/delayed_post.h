@@ -3,19 +3,19 @@
 #include <functional>
 #include <string>
 
-#include "prefs/store/store_engine.h"
+#include "store/internal_base.h"
 
 namespace VostDigital::TavioStudio {
 
 // When a store posts: at most one wait and one post at a time, and no request for a post is lost.
-// It is a member of its engine, whose StopRoutines ends both.
+// It is a member of its internal, whose StopRoutines ends both.
 class DelayedPost {
  public:
   // Starts a post of what is dirty, or gives none. It is not called unless the owner is signed in.
   using Post = std::function<RoutineHandle()>;
 
   // `subject` is for the log: "Will not post dirty SUBJECT because AppController is null."
-  DelayedPost(StoreEngine& engine, std::string subject, double delaySeconds, Post post);
+  DelayedPost(StoreInternal& internal, std::string subject, double delaySeconds, Post post);
 
   bool isWaitingForPost() const { return wait_.isRunning(); }
   bool isPosting() const { return inFlight_.isRunning(); }
@@ -33,7 +33,7 @@ class DelayedPost {
   bool HasController() const;
   Routine Wait();
 
-  StoreEngine& engine_;
+  StoreInternal& internal_;
   std::string subject_;
   double delaySeconds_;
   Post post_;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "prefs/store/delayed_post.h"
-#include "prefs/store/store_file.h"
 #include "records/messenger/internal/messenger_rules.h"
+#include "store/delayed_post.h"
+#include "store/per_owner.h"
+#include "store/store_file.h"
 
 namespace VostDigital::TavioStudio {
 
-// They outlive the engines, so that a screen keeps listening whoever signs in.
+// They outlive the internals, so that a screen keeps listening whoever signs in.
 struct MessengerEvents {
   Event<> OnMessengerUpdated, OnNetworkErrorOccurred;
 };
@@ -20,9 +21,9 @@ struct MessengerEvents {
 //
 // The two take turns. A fetch waits for a whole post, but a post only for a fetch's request, which
 // waits for nothing. So they cannot wait for each other.
-class MessengerEngine final : public StoreEngine {
+class MessengerManagerInternal final : public StoreInternal {
  public:
-  explicit MessengerEngine(StoreOwner owner);
+  explicit MessengerManagerInternal(StoreOwner owner);
 
   StoreFile<MessengerData> file;
   DelayedPost post;
@@ -61,6 +62,6 @@ class MessengerEngine final : public StoreEngine {
   bool postHasChanged_ = false;
 };
 
-using MessengerSlot = EngineSlot<MessengerEngine>;
+using MessengerInternals = PerOwner<MessengerManagerInternal>;
 
 }  // namespace VostDigital::TavioStudio

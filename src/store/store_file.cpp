@@ -1,4 +1,4 @@
-#include "prefs/store/store_file.h"
+#include "store/store_file.h"
 
 #include "device/files.h"
 #include "engine/core/log.h"

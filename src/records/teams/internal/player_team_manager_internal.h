@@ -7,15 +7,16 @@
 #include <utility>
 
 #include "foundation/model/teams.h"
-#include "prefs/store/store_engine.h"
-#include "prefs/store/store_file.h"
+#include "state/folder_layout.h"
+#include "store/internal_base.h"
+#include "store/store_file.h"
 
 namespace VostDigital::TavioStudio {
 
 // One player's teams, events and reminders. See PlayerTeamManager.
-class TeamStore final : public StoreEngine {
+class PlayerTeamManagerInternal final : public StoreInternal {
  public:
-  using StoreEngine::StoreEngine;
+  using StoreInternal::StoreInternal;
 
   StoreFile<PlayerTeamData> teams{owner().PathOf(FolderLayout::FileNamePlayerTeams)};
   StoreFile<PlayerTeamEventsData> events{owner().PathOf(FolderLayout::FileNamePlayerTeamsEvents)};

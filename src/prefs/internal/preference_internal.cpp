@@ -1,39 +1,39 @@
-#include "prefs/preference_engine.h"
+#include "prefs/internal/preference_internal.h"
 
 #include <utility>
 
 namespace VostDigital::TavioStudio {
 
 template <class Rules>
-PreferenceEngine<Rules>::PreferenceEngine(StoreOwner owner)
-    : StoreEngine(std::move(owner)), store(*this) {}
+PreferenceInternal<Rules>::PreferenceInternal(StoreOwner owner)
+    : StoreInternal(std::move(owner)), store(*this) {}
 
 template <class Rules>
-bool PreferenceEngine<Rules>::Initialize(const std::shared_ptr<Record>& fetched, bool serialize) {
+bool PreferenceInternal<Rules>::Initialize(const std::shared_ptr<Record>& fetched, bool serialize) {
   return fetched && store.Install(*fetched, serialize);
 }
 
 template <class Rules>
-void PreferenceEngine<Rules>::DeleteAll(bool triggerUpdate) {
+void PreferenceInternal<Rules>::DeleteAll(bool triggerUpdate) {
   StopRoutines();
   store.DeleteAll();
   if (triggerUpdate) store.Refetch();
 }
 
 template <class Rules>
-void PreferenceEngine<Rules>::DeleteConfirmed(bool triggerUpdate) {
+void PreferenceInternal<Rules>::DeleteConfirmed(bool triggerUpdate) {
   StopRoutines();
   store.DeleteConfirmed();
   if (triggerUpdate) store.Refetch();
 }
 
 template <class Rules>
-bool PreferenceEngine<Rules>::ItemExists(std::uint64_t nodeId, std::string_view key) {
+bool PreferenceInternal<Rules>::ItemExists(std::uint64_t nodeId, std::string_view key) {
   return Find(nodeId, key) != nullptr;
 }
 
 template <class Rules>
-std::vector<std::string> PreferenceEngine<Rules>::GetKeys(std::uint64_t nodeId) const {
+std::vector<std::string> PreferenceInternal<Rules>::GetKeys(std::uint64_t nodeId) const {
   std::vector<std::string> keys;
   for (const Item& item : store.items()) {
     if (Rules::NodeOf(item) == nodeId) keys.push_back(item.key);
@@ -42,14 +42,14 @@ std::vector<std::string> PreferenceEngine<Rules>::GetKeys(std::uint64_t nodeId) 
 }
 
 template <class Rules>
-PreferenceValue PreferenceEngine<Rules>::GetItem(std::uint64_t nodeId, std::string_view key) {
+PreferenceValue PreferenceInternal<Rules>::GetItem(std::uint64_t nodeId, std::string_view key) {
   const Item* item = Find(nodeId, key);
   return item ? PreferenceValue{item->value, item->type} : PreferenceValue();
 }
 
 template <class Rules>
-void PreferenceEngine<Rules>::SetItem(std::uint64_t nodeId, std::string_view key,
-                                      PreferenceValue value) {
+void PreferenceInternal<Rules>::SetItem(std::uint64_t nodeId, std::string_view key,
+                                        PreferenceValue value) {
   Item* item = Find(nodeId, key);
   if (item && item->value == value.text) return;
   if (!item) {
@@ -67,14 +67,14 @@ void PreferenceEngine<Rules>::SetItem(std::uint64_t nodeId, std::string_view key
 }
 
 template <class Rules>
-auto PreferenceEngine<Rules>::Find(std::uint64_t nodeId, std::string_view key) -> Item* {
+auto PreferenceInternal<Rules>::Find(std::uint64_t nodeId, std::string_view key) -> Item* {
   for (Item& item : store.items()) {
     if (Rules::NodeOf(item) == nodeId && item.key == key) return &item;
   }
   return nullptr;
 }
 
-template class PreferenceEngine<PlayerPrefsRules>;
-template class PreferenceEngine<PlayerPrefsByNodeRules>;
+template class PreferenceInternal<PlayerPrefsRules>;
+template class PreferenceInternal<PlayerPrefsByNodeRules>;
 
 }  // namespace VostDigital::TavioStudio

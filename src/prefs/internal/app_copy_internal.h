@@ -5,22 +5,26 @@
 #include <utility>
 
 #include "foundation/text/strings.h"
-#include "prefs/store/store_engine.h"
-#include "prefs/store/store_file.h"
 #include "server/runtime_server_manager.h"
+#include "store/internal_base.h"
+#include "store/per_owner.h"
+#include "store/store_file.h"
 
 namespace VostDigital::TavioStudio {
 
 // The local copy of a record that belongs to the app as a whole. `Source` names its Record, its
 // kFileName, the two requests kFromServer and kFromInternal, and their kSlot.
 template <class Source>
-class AppCopy final : public StoreEngine {
+class AppCopyInternal final : public StoreInternal {
  public:
   using Record = Source::Record;
 
-  explicit AppCopy(StoreOwner owner) : StoreEngine(std::move(owner)), file(CurrentPath()) {}
+  explicit AppCopyInternal(StoreOwner owner)
+      : StoreInternal(std::move(owner)), file(CurrentPath()) {}
 
-  static AppCopy& Current() { return EngineSlot<AppCopy, StoreOwner::App>::Current(); }
+  static AppCopyInternal& Current() {
+    return PerOwner<AppCopyInternal, StoreOwner::App>::Current();
+  }
   static std::string CurrentPath() {
     return IOUtils::CombinePaths({AppState::Current().appFolder(), Source::kFileName});
   }

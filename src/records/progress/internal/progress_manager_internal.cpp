@@ -1,4 +1,4 @@
-#include "records/progress/progress_manager_internal.h"
+#include "records/progress/internal/progress_manager_internal.h"
 
 #include <utility>
 

@@ -13,11 +13,11 @@ namespace VostDigital::TavioStudio {
 
 // The preferences of one learner. Each change is saved at once and posted a minute later.
 template <class Rules>
-class PreferenceEngine final : public StoreEngine {
+class PreferenceInternal final : public StoreInternal {
  public:
   using Record = Rules::Record;
 
-  explicit PreferenceEngine(StoreOwner owner);
+  explicit PreferenceInternal(StoreOwner owner);
 
   PostedCollection<Rules> store;
 
@@ -38,10 +38,10 @@ class PreferenceEngine final : public StoreEngine {
   Item* Find(std::uint64_t nodeId, std::string_view key);
 };
 
-extern template class PreferenceEngine<PlayerPrefsRules>;
-extern template class PreferenceEngine<PlayerPrefsByNodeRules>;
+extern template class PreferenceInternal<PlayerPrefsRules>;
+extern template class PreferenceInternal<PlayerPrefsByNodeRules>;
 
-using TavioPlayerPrefsInternal = PreferenceEngine<PlayerPrefsRules>;
-using TavioPlayerPrefsByNodeInternal = PreferenceEngine<PlayerPrefsByNodeRules>;
+using TavioPlayerPrefsInternal = PreferenceInternal<PlayerPrefsRules>;
+using TavioPlayerPrefsByNodeInternal = PreferenceInternal<PlayerPrefsByNodeRules>;
 
 }  // namespace VostDigital::TavioStudio

@@ -1,4 +1,4 @@
-#include "records/notifications/internal/notification_store.h"
+#include "records/notifications/internal/notification_manager_internal.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,46 +20,46 @@ std::string JoinedIds(const std::vector<Item>& items) {
 
 }  // namespace
 
-std::list<NotificationList>& NotificationStore::lists() {
+std::list<NotificationList>& NotificationManagerInternal::lists() {
   if (const auto& appData = AppState::Current().appData) {
     for (const LanguageData& language : appData->langs) ListOf(language.code);
   }
   return lists_;
 }
 
-NotificationList& NotificationStore::ListOf(const std::string& languageCode) {
+NotificationList& NotificationManagerInternal::ListOf(const std::string& languageCode) {
   const auto found = std::ranges::find(lists_, languageCode, &NotificationList::languageCode);
   return found != lists_.end() ? *found : lists_.emplace_back(owner(), languageCode);
 }
 
-bool NotificationStore::Serialize() {
+bool NotificationManagerInternal::Serialize() {
   bool saved = LocalCopy::IsKept();
   for (NotificationList& list : lists()) saved &= list.Save();
   return saved;
 }
 
-void NotificationStore::Delete(void (NotificationList::*deletion)(), bool triggerUpdate) {
+void NotificationManagerInternal::Delete(void (NotificationList::*deletion)(), bool triggerUpdate) {
   StopRoutines();
   for (NotificationList& list : lists()) (list.*deletion)();
   if (triggerUpdate && mayRefetch()) UpdateNotifications(AppState::Current(), false);
 }
 
-bool NotificationStore::IsDirty() {
+bool NotificationManagerInternal::IsDirty() {
   return std::ranges::any_of(lists(), &NotificationList::IsDirty);
 }
 
-bool NotificationStore::hasUnsavedWork() const {
+bool NotificationManagerInternal::hasUnsavedWork() const {
   return std::ranges::any_of(
       lists_, [](const NotificationList& list) { return list.file.isUnsaved() && list.IsDirty(); });
 }
 
-RoutineHandle NotificationStore::UpdateNotifications(Component& target, bool fromZero) {
+RoutineHandle NotificationManagerInternal::UpdateNotifications(Component& target, bool fromZero) {
   if (isGettingData()) return {};
   update_ = Own(target.StartRoutine(UpdateNotificationsCoroutine(fromZero)));
   return update_;
 }
 
-Routine NotificationStore::UpdateNotificationsCoroutine(bool fromZero) {
+Routine NotificationManagerInternal::UpdateNotificationsCoroutine(bool fromZero) {
   // The reply is for this list, whatever the language is by then.
   NotificationList& list = ListOf(AppState::Current().currentLanguageCode);
   list.ExpectReply();
@@ -73,8 +73,8 @@ Routine NotificationStore::UpdateNotificationsCoroutine(bool fromZero) {
   if (IsDirty()) co_await PostDirtyNotificationItems();
 }
 
-void NotificationStore::TakeReply(NotificationList& list, const NotificationData& reply,
-                                  bool fromZero) {
+void NotificationManagerInternal::TakeReply(NotificationList& list, const NotificationData& reply,
+                                            bool fromZero) {
   const bool isFirst = list.LastId() == 0 && !list.file.exists();
   if (!list.Take(reply, fromZero) && !isFirst) return;
   Log::Debug("UpdateNotifications new: [{}] deleted: [{}]", JoinedIds(reply.content),
@@ -82,16 +82,16 @@ void NotificationStore::TakeReply(NotificationList& list, const NotificationData
   Announce();
 }
 
-RoutineHandle NotificationStore::PostDirtyNotificationItems() {
+RoutineHandle NotificationManagerInternal::PostDirtyNotificationItems() {
   lastPost_ = StartRoutine(PostAfter(lastPost_));
   return lastPost_;
 }
 
-Routine NotificationStore::WaitForPostCoroutine() const {
+Routine NotificationManagerInternal::WaitForPostCoroutine() const {
   while (lastPost_.isRunning()) co_await RoutineHandle(lastPost_);
 }
 
-Routine NotificationStore::PostAfter(RoutineHandle earlier) {
+Routine NotificationManagerInternal::PostAfter(RoutineHandle earlier) {
   // Side by side, the older status could reach the server last.
   if (earlier.isRunning()) co_await earlier;
 
@@ -112,7 +112,8 @@ Routine NotificationStore::PostAfter(RoutineHandle earlier) {
       }));
 }
 
-void NotificationStore::SetNotificationStatus(std::uint32_t id, NotificationStatus status) {
+void NotificationManagerInternal::SetNotificationStatus(std::uint32_t id,
+                                                        NotificationStatus status) {
   for (NotificationList& list : lists()) {
     auto& content = list.file.data().content;
     const auto found = std::ranges::find(content, id, &NotificationContent::id);
@@ -124,7 +125,7 @@ void NotificationStore::SetNotificationStatus(std::uint32_t id, NotificationStat
   }
 }
 
-void NotificationStore::Announce() {
+void NotificationManagerInternal::Announce() {
   Serialize();
   if (!owner().isSignedIn()) return;
   NotificationManager::UpdateAppBadgeNumber();

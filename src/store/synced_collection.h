@@ -11,11 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "foundation/extensions/dates.h"
 #include "foundation/text/strings.h"
-#include "prefs/store/store_file.h"
-#include "prefs/store/store_owner.h"
 #include "server/request_frame.h"
+#include "store/store_file.h"
+#include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {
 

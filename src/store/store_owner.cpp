@@ -1,4 +1,4 @@
-#include "prefs/store/store_owner.h"
+#include "store/store_owner.h"
 
 #include <utility>
 

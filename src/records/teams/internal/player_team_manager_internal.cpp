@@ -1,6 +1,7 @@
-#include "records/teams/internal/team_store.h"
+#include "records/teams/internal/player_team_manager_internal.h"
 
 #include "device/dialogs.h"
+#include "engine/core/runtime.h"
 #include "records/teams/player_team_manager.h"
 #include "server/runtime_server_manager.h"
 
@@ -12,9 +13,9 @@ constexpr double kReminderTickSeconds = 60;
 
 }  // namespace
 
-bool TeamStore::Initialize(const std::shared_ptr<PlayerTeamData>& fetchedTeams,
-                           const std::shared_ptr<PlayerTeamEventsData>& fetchedEvents,
-                           bool serialize) {
+bool PlayerTeamManagerInternal::Initialize(
+    const std::shared_ptr<PlayerTeamData>& fetchedTeams,
+    const std::shared_ptr<PlayerTeamEventsData>& fetchedEvents, bool serialize) {
   if (!fetchedTeams || !fetchedEvents) return false;
   teams.data() = *fetchedTeams;
   events.data() = *fetchedEvents;
@@ -22,19 +23,19 @@ bool TeamStore::Initialize(const std::shared_ptr<PlayerTeamData>& fetchedTeams,
   return serialize && Serialize();
 }
 
-bool TeamStore::Serialize() {
+bool PlayerTeamManagerInternal::Serialize() {
   const bool savedTeams = teams.Save();
   return events.Save() && savedTeams;
 }
 
-bool TeamStore::Deserialize() {
+bool PlayerTeamManagerInternal::Deserialize() {
   const bool loadedTeams = teams.Load();
   if (!events.Load() || !loadedTeams) return false;
   ScheduleReminderEvents();
   return true;
 }
 
-void TeamStore::DeleteAll(bool triggerUpdate) {
+void PlayerTeamManagerInternal::DeleteAll(bool triggerUpdate) {
   StopRoutines();
   reminders_.clear();
   teams.Delete();
@@ -42,7 +43,7 @@ void TeamStore::DeleteAll(bool triggerUpdate) {
   if (triggerUpdate && mayRefetch()) UpdateTeams();
 }
 
-Routine TeamStore::UpdateTeamsCoroutine() {
+Routine PlayerTeamManagerInternal::UpdateTeamsCoroutine() {
   // The token alone says whose lists are meant, and the next user's answers take the same slots.
   co_await Own(
       RuntimeServerManager::GetPlayerTeams(AppState::Current(), AppState::LogErrorIfFails));
@@ -54,7 +55,7 @@ Routine TeamStore::UpdateTeamsCoroutine() {
   Initialize(fetchedTeams, RuntimeServerManager::getPlayerTeamsEventsResponse(), true);
 }
 
-void TeamStore::ScheduleReminderEvents() {
+void PlayerTeamManagerInternal::ScheduleReminderEvents() {
   // Those of unchanged events go on, so that a load neither doubles one nor loses one that is due.
   Reminders former = std::exchange(reminders_, {});
   for (const std::shared_ptr<TeamEventData>& event : events.data().events) {
@@ -73,15 +74,15 @@ void TeamStore::ScheduleReminderEvents() {
   for (const auto& [key, reminder] : former) reminder.Stop();
 }
 
-RoutineHandle TeamStore::ScheduleReminderMessage(DateTime time,
-                                                 std::shared_ptr<TeamEventData> event,
-                                                 bool enterOption, std::uint32_t minutesToStart) {
+RoutineHandle PlayerTeamManagerInternal::ScheduleReminderMessage(
+    DateTime time, std::shared_ptr<TeamEventData> event, bool enterOption,
+    std::uint32_t minutesToStart) {
   return StartRoutine(
       Remind(time.ToUniversalTime(), std::move(event), enterOption, minutesToStart));
 }
 
-Routine TeamStore::Remind(DateTime time, std::shared_ptr<TeamEventData> event, bool enterOption,
-                          std::uint32_t minutesToStart) {
+Routine PlayerTeamManagerInternal::Remind(DateTime time, std::shared_ptr<TeamEventData> event,
+                                          bool enterOption, std::uint32_t minutesToStart) {
   do {
     co_await WaitForSeconds(kReminderTickSeconds);
   } while (DateTime::UtcNow() < time);

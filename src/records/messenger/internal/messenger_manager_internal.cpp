@@ -1,4 +1,4 @@
-#include "records/messenger/internal/messenger_engine.h"
+#include "records/messenger/internal/messenger_manager_internal.h"
 
 #include <utility>
 #include <vector>
@@ -20,8 +20,8 @@ void ReportNetworkError(const std::string& error) {
 
 }  // namespace
 
-MessengerEngine::MessengerEngine(StoreOwner owner)
-    : StoreEngine(std::move(owner)),
+MessengerManagerInternal::MessengerManagerInternal(StoreOwner owner)
+    : StoreInternal(std::move(owner)),
       file(this->owner().PathOf(FolderLayout::FileNamePlayerMessenger),
            [this](MessengerData& stored, const MessengerData& local) {
              MessengerRules::MergeFetched(stored.threads, local.threads, username());
@@ -30,27 +30,27 @@ MessengerEngine::MessengerEngine(StoreOwner owner)
            [this] { return StartRoutine(PostDirtyMessagesCorountine()); }),
       lacksHistory_(!this->owner().GetStamp(kLacksHistory).empty()) {}
 
-std::shared_ptr<ThreadData> MessengerEngine::GetThread(const std::string& guid) const {
+std::shared_ptr<ThreadData> MessengerManagerInternal::GetThread(const std::string& guid) const {
   return MessengerRules::FindBy(file.data().threads, &ThreadData::guid, guid);
 }
 
-bool MessengerEngine::IsDirty() const {
+bool MessengerManagerInternal::IsDirty() const {
   return std::ranges::any_of(file.data().threads, [](const auto& thread) {
     return MessengerRules::HasDirtyMessage(*thread);
   });
 }
 
-bool MessengerEngine::hasUnsavedWork() const {
+bool MessengerManagerInternal::hasUnsavedWork() const {
   return file.isUnsaved() && !MessengerRules::Unsent(file.data().threads).empty();
 }
 
-void MessengerEngine::DeleteAll(bool triggerUpdate) {
+void MessengerManagerInternal::DeleteAll(bool triggerUpdate) {
   StopRoutines();
   file.Delete();
   if (triggerUpdate && mayRefetch()) Update();
 }
 
-void MessengerEngine::DeleteConfirmed(bool triggerUpdate) {
+void MessengerManagerInternal::DeleteConfirmed(bool triggerUpdate) {
   StopRoutines();
   file.Trim([this](MessengerData& data) {
     data.threads = MessengerRules::Unsent(data.threads);
@@ -60,22 +60,22 @@ void MessengerEngine::DeleteConfirmed(bool triggerUpdate) {
   if (triggerUpdate && mayRefetch()) Update();
 }
 
-void MessengerEngine::setLacksHistory(bool lacksHistory) {
+void MessengerManagerInternal::setLacksHistory(bool lacksHistory) {
   lacksHistory_ = lacksHistory;
   if (LocalCopy::IsKept()) owner().SetStamp(kLacksHistory, lacksHistory ? "yes" : "");
 }
 
-RoutineHandle MessengerEngine::Update() {
+RoutineHandle MessengerManagerInternal::Update() {
   return isGettingData() ? RoutineHandle() : StartRoutine(UpdateCoroutine());
 }
 
-Routine MessengerEngine::UpdateCoroutine() {
+Routine MessengerManagerInternal::UpdateCoroutine() {
   fetch_ = StartRoutine(Fetch());
   co_await RoutineHandle(fetch_);
   if (IsDirty()) co_await post.Start();
 }
 
-Routine MessengerEngine::Fetch() {
+Routine MessengerManagerInternal::Fetch() {
   co_await post.WaitUntilIdle();
   if (!owner().isSignedIn()) co_return;
 
@@ -90,7 +90,7 @@ Routine MessengerEngine::Fetch() {
   co_await WaitForEndOfFrame();
 }
 
-void MessengerEngine::TakeFetched(const Threads& fetched, bool isFromStart) {
+void MessengerManagerInternal::TakeFetched(const Threads& fetched, bool isFromStart) {
   const bool changed = MessengerRules::MergeFetched(threads(), fetched, username());
   const bool isFirst = isFromStart && !(LocalCopy::IsKept() && file.exists());
   if (changed || isFirst) file.Save();
@@ -99,7 +99,7 @@ void MessengerEngine::TakeFetched(const Threads& fetched, bool isFromStart) {
 }
 
 template <class Merge>
-auto MessengerEngine::Merging(const std::string& threadGuid, Merge merge) {
+auto MessengerManagerInternal::Merging(const std::string& threadGuid, Merge merge) {
   return [this, threadGuid, merge](std::int64_t, const std::string& error, const auto& answer) {
     if (!answer) return ReportNetworkError(error);
     const int index = MessengerRules::IndexBy(threads(), &ThreadData::guid, threadGuid);
@@ -110,7 +110,7 @@ auto MessengerEngine::Merging(const std::string& threadGuid, Merge merge) {
   };
 }
 
-Routine MessengerEngine::PostDirtyMessagesCorountine() {
+Routine MessengerManagerInternal::PostDirtyMessagesCorountine() {
   if (fetchRequest_.isRunning()) co_await RoutineHandle(fetchRequest_);
   postHasChanged_ = false;
 
@@ -129,7 +129,8 @@ Routine MessengerEngine::PostDirtyMessagesCorountine() {
     co_await WaitForEndOfFrame();
   }
   for (const std::string& guid : guids) {
-    for (const auto step : {&MessengerEngine::PostNewMessages, &MessengerEngine::PostStatuses}) {
+    for (const auto step :
+         {&MessengerManagerInternal::PostNewMessages, &MessengerManagerInternal::PostStatuses}) {
       if (!mayPost(guid, true)) break;
       if (const RoutineHandle request = (this->*step)(guid)) co_await request;
     }
@@ -140,7 +141,7 @@ Routine MessengerEngine::PostDirtyMessagesCorountine() {
   Service<MessengerEvents>().OnMessengerUpdated.Invoke();
 }
 
-RoutineHandle MessengerEngine::CreateOnServer(const std::string& threadGuid) {
+RoutineHandle MessengerManagerInternal::CreateOnServer(const std::string& threadGuid) {
   ThreadData bare = *GetThread(threadGuid);
   bare.label.clear();
   bare.messages.clear();
@@ -154,7 +155,7 @@ RoutineHandle MessengerEngine::CreateOnServer(const std::string& threadGuid) {
       })));
 }
 
-RoutineHandle MessengerEngine::PostNewMessages(const std::string& threadGuid) {
+RoutineHandle MessengerManagerInternal::PostNewMessages(const std::string& threadGuid) {
   MessengerRules::Messages fresh = GetThread(threadGuid)->messages;
   std::erase_if(fresh, [](const auto& message) { return !message->dirty || message->id != 0; });
   if (fresh.empty()) return {};
@@ -165,7 +166,7 @@ RoutineHandle MessengerEngine::PostNewMessages(const std::string& threadGuid) {
       })));
 }
 
-RoutineHandle MessengerEngine::PostStatuses(const std::string& threadGuid) {
+RoutineHandle MessengerManagerInternal::PostStatuses(const std::string& threadGuid) {
   std::vector<MessageStatusFK> statuses;
   for (const auto& message : GetThread(threadGuid)->messages) {
     if (message->dirty && message->id != 0) statuses.push_back({message->id, message->status});

@@ -1,11 +1,15 @@
-#include "prefs/store/delayed_post.h"
+#include "store/delayed_post.h"
 
 #include <utility>
 
+#include "engine/core/log.h"
+#include "state/app_state.h"
+
 namespace VostDigital::TavioStudio {
 
-DelayedPost::DelayedPost(StoreEngine& engine, std::string subject, double delaySeconds, Post post)
-    : engine_(engine),
+DelayedPost::DelayedPost(StoreInternal& internal, std::string subject, double delaySeconds,
+                         Post post)
+    : internal_(internal),
       subject_(std::move(subject)),
       delaySeconds_(delaySeconds),
       post_(std::move(post)) {}
@@ -16,7 +20,7 @@ Routine DelayedPost::WaitUntilIdle() const {
 
 RoutineHandle DelayedPost::Delayed() {
   if (!HasController()) return {};
-  if (!isWaitingForPost()) wait_ = engine_.StartRoutine(Wait());
+  if (!isWaitingForPost()) wait_ = internal_.StartRoutine(Wait());
   return wait_;
 }
 
@@ -30,9 +34,9 @@ RoutineHandle DelayedPost::Now() {
 }
 
 RoutineHandle DelayedPost::Start() {
-  if (!HasController() || isPosting() || !engine_.owner().isSignedIn()) return {};
+  if (!HasController() || isPosting() || !internal_.owner().isSignedIn()) return {};
   const RoutineHandle post = post_();
-  if (post) inFlight_ = engine_.Own(post);
+  if (post) inFlight_ = internal_.Own(post);
   return post;
 }
 

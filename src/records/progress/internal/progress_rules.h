@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "foundation/model/progress.h"
-#include "prefs/store/posted_collection.h"
 #include "server/runtime_server_manager.h"
+#include "store/posted_collection.h"
 
 namespace VostDigital::TavioStudio {
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "records/progress/progress_rules.h"
+#include "records/progress/internal/progress_rules.h"
 
 namespace VostDigital::TavioStudio {
 
 // One player's visits of nodes and completions of page objects. See ProgressManager.
-class ProgressManagerInternal final : public StoreEngine {
+class ProgressManagerInternal final : public StoreInternal {
  public:
-  using StoreEngine::StoreEngine;
+  using StoreInternal::StoreInternal;
 
   PostedCollection<ProgressNodeRules> nodes{*this};
   PostedCollection<ProgressObjectRules> objects{*this};
