@@ -123,7 +123,7 @@ void AppController::Awake() {
 
 void AppController::OnEnable() {
   sceneLoadedListener_ = Service<SceneManager>().sceneLoaded.AddListener(
-      this, [](Text scene) { Log::Debug("OnSceneLoaded: {}", scene); });
+      this, [](const std::string& scene) { Log::Debug("OnSceneLoaded: {}", scene); });
 }
 
 void AppController::OnDisable() {
@@ -197,10 +197,10 @@ void AppController::UpdateAppVersionOverlay() const {
 // --- What the parts do.
 
 RoutineHandle AppController::InitApp() { return StartRoutine(parts_->appLoader.Load()); }
-void AppController::SetCurrentI18n(Text languageCode) {
+void AppController::SetCurrentI18n(const std::string& languageCode) {
   parts_->appLoader.SettleTexts(languageCode);
 }
-void AppController::SetCurrentLanguage(Text languageCode) {
+void AppController::SetCurrentLanguage(const std::string& languageCode) {
   parts_->appLoader.ChooseLanguage(languageCode);
 }
 std::string AppController::GetSystemLanguage() { return AppLoader::SystemLanguage(); }

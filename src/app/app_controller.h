@@ -26,18 +26,18 @@ class AppController : public AppState {
   REFLECTED(AppController, AppState)
 
  public:
-  using Text = const std::string&;
   using Action = std::function<void()>;
 
   // `code` is the status of the server's answer, or 0 without one.
-  using ResultCallback = std::function<void(std::int64_t code, Text error)>;
+  using ResultCallback = std::function<void(std::int64_t code, const std::string& error)>;
   using PlayerLoginCallback = ResultCallback;
   using PlayerRecoverCallback = ResultCallback;
   using PlayerRegisterCallback = ResultCallback;
   using TuteeArchiveCallback = ResultCallback;
   using SendMailCallback = ResultCallback;
   using UpdatePlayerInfoCallback = ResultCallback;
-  using TuteeRegisterCallback = std::function<void(std::int64_t code, Text tutee, Text error)>;
+  using TuteeRegisterCallback =
+      std::function<void(std::int64_t code, const std::string& tutee, const std::string& error)>;
   // Null when the request failed.
   using TutorGetTuteesCallback =
       std::function<void(const std::vector<AccountRecords::TuteeData>* tutees)>;
@@ -94,8 +94,8 @@ class AppController : public AppState {
   // Ends by raising OnAppLoadFinished, whatever could be loaded.
   RoutineHandle InitApp();
   // Takes the server's last text table and saves it, or else reads the saved one.
-  void SetCurrentI18n(Text languageCode);
-  void SetCurrentLanguage(Text languageCode);
+  void SetCurrentI18n(const std::string& languageCode);
+  void SetCurrentLanguage(const std::string& languageCode);
   // Empty for a language without a code.
   static std::string GetSystemLanguage();
   static Culture GetCultureInfo(std::string_view languageCode);
@@ -139,31 +139,43 @@ class AppController : public AppState {
 
   // --- Hooks for a preview host.
 
-  void SetServerHost(Text host);
-  void SetAppFromServer(Text app);
-  void SetLanguageFromServer(Text languageCode);
-  void LoadPageByNodeFromServer(Text nodeId);
+  void SetServerHost(const std::string& host);
+  void SetAppFromServer(const std::string& app);
+  void SetLanguageFromServer(const std::string& languageCode);
+  void LoadPageByNodeFromServer(const std::string& nodeId);
 
   // --- The account.
 
-  void CallPlayerLogin(Text username, Text password, PlayerLoginCallback done);
-  void CallPlayerLogin(Text username, Text password, Text smsCode, PlayerLoginCallback done);
-  void CallPlayerRecover(Text email, Text phone, PlayerRecoverCallback done);
-  void CallPlayerRegister(Text username, Text password, Text userref, Text name, Text nickname,
-                          Text gender, Text phone, Text birthDate, Text email, Text organization,
-                          Text sector, Text duty, PlayerRegisterCallback done);
-  void CallTuteeRegister(Text tuteeEmail, Text tuteeName, std::int32_t profileId, bool sendMail,
-                         bool reportTutor, bool forceNew, bool forceArchive,
-                         TuteeRegisterCallback done);
+  void CallPlayerLogin(const std::string& username, const std::string& password,
+                       PlayerLoginCallback done);
+  void CallPlayerLogin(const std::string& username, const std::string& password,
+                       const std::string& smsCode, PlayerLoginCallback done);
+  void CallPlayerRecover(const std::string& email, const std::string& phone,
+                         PlayerRecoverCallback done);
+  void CallPlayerRegister(const std::string& username, const std::string& password,
+                          const std::string& userref, const std::string& name,
+                          const std::string& nickname, const std::string& gender,
+                          const std::string& phone, const std::string& birthDate,
+                          const std::string& email, const std::string& organization,
+                          const std::string& sector, const std::string& duty,
+                          PlayerRegisterCallback done);
+  void CallTuteeRegister(const std::string& tuteeEmail, const std::string& tuteeName,
+                         std::int32_t profileId, bool sendMail, bool reportTutor, bool forceNew,
+                         bool forceArchive, TuteeRegisterCallback done);
   void CallTutorGetTutees(TutorGetTuteesCallback done);
   void CallTuteeArchive(bool archived, TuteeArchiveCallback done);
-  void CallSendMail(Text filedata, Text filename, Text filetype, SendMailCallback done);
-  void CallUpdateProfire(Text username, Text password, Text userref, Text name, Text nickname,
-                         Text gender, Text countryCode, Text areaCode, Text userNumber,
-                         Text birthDate, Text email, Text organization, Text sector, Text duty,
+  void CallSendMail(const std::string& filedata, const std::string& filename,
+                    const std::string& filetype, SendMailCallback done);
+  void CallUpdateProfire(const std::string& username, const std::string& password,
+                         const std::string& userref, const std::string& name,
+                         const std::string& nickname, const std::string& gender,
+                         const std::string& countryCode, const std::string& areaCode,
+                         const std::string& userNumber, const std::string& birthDate,
+                         const std::string& email, const std::string& organization,
+                         const std::string& sector, const std::string& duty,
                          UpdatePlayerInfoCallback done);
   // From the local file store into currentUserPicture.
-  void LoadPlayerPicture(Text fileHash);
+  void LoadPlayerPicture(const std::string& fileHash);
 
   // --- The learner's data.
 
@@ -188,7 +200,7 @@ class AppController : public AppState {
   RoutineHandle DownloadBinaryContents(std::vector<PageContentData> contents,
                                        bool promptBeforeDownload, Action canceled);
   RoutineHandle DownloadBinaryContent(std::string hash, bool promptBeforeDownload, Action canceled,
-                                      std::function<void(Text path)> done);
+                                      std::function<void(const std::string& path)> done);
   RoutineHandle DeleteDownloadedBinaryData(std::uint64_t nodeId, bool promptBeforeDelete);
 
   // --- Teams and tutees. `done` may be empty.

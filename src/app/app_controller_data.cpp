@@ -81,9 +81,9 @@ RoutineHandle AppController::DownloadBinaryContents(std::vector<PageContentData>
       Downloads::FetchFiles(std::move(contents), promptBeforeDownload, std::move(canceled)));
 }
 
-RoutineHandle AppController::DownloadBinaryContent(std::string hash, bool promptBeforeDownload,
-                                                   Action canceled,
-                                                   std::function<void(Text path)> done) {
+RoutineHandle AppController::DownloadBinaryContent(
+    std::string hash, bool promptBeforeDownload, Action canceled,
+    std::function<void(const std::string& path)> done) {
   return StartRoutine(Downloads::FetchToShare(std::move(hash), promptBeforeDownload,
                                               std::move(canceled), std::move(done)));
 }

@@ -4,19 +4,19 @@
 
 namespace VostDigital::TavioStudio {
 
-void AppController::SetServerHost(Text host) {
+void AppController::SetServerHost(const std::string& host) {
   RuntimeServerManager::setCustomServerHost(host);
   Log::Message("Host = {}", host);
 }
 
-void AppController::SetAppFromServer(Text app) {
+void AppController::SetAppFromServer(const std::string& app) {
   if (app == appId) return;
   appId = app;
   Log::Message("SetAppFromServer: app = {}", app);
   InitApp();
 }
 
-void AppController::SetLanguageFromServer(Text languageCode) {
+void AppController::SetLanguageFromServer(const std::string& languageCode) {
   if (languageCode == currentLanguageCode) return;
   currentLanguageCode = languageCode;
   currentCulture = GetCultureInfo(languageCode);
@@ -24,14 +24,15 @@ void AppController::SetLanguageFromServer(Text languageCode) {
   if (contentDownloadMode != ContentDownloadMode::Live) ProceedAfterSelectLanguage();
 }
 
-void AppController::LoadPageByNodeFromServer(Text nodeId) {
+void AppController::LoadPageByNodeFromServer(const std::string& nodeId) {
   Log::Message("LoadPageByNodeFromServer: node = {}", nodeId);
   const auto id = ParseInteger<std::uint64_t>(nodeId);
   if (!id) return Log::Error("\"{}\" is not a node id.", nodeId);
-  RuntimeServerManager::GetPageByNode(*this, *id, currentLanguageCode, [this](Text error) {
-    if (!error.empty()) return Log::Error("{}", error);
-    LoadPage(RuntimeServerManager::pageResponse(), {});
-  });
+  RuntimeServerManager::GetPageByNode(*this, *id, currentLanguageCode,
+                                      [this](const std::string& error) {
+                                        if (!error.empty()) return Log::Error("{}", error);
+                                        LoadPage(RuntimeServerManager::pageResponse(), {});
+                                      });
 }
 
 }  // namespace VostDigital::TavioStudio

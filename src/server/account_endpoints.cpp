@@ -12,13 +12,15 @@ RoutineHandle AccountEndpoints::GetServerStatus(Component& owner, StatusCallback
                pingDataResponse, std::move(done));
 }
 
-RoutineHandle AccountEndpoints::Login(Component& owner, Text appId, Text username, Text password,
+RoutineHandle AccountEndpoints::Login(Component& owner, const std::string& appId,
+                                      const std::string& username, const std::string& password,
                                       StatusCallback done) {
   return Login(owner, appId, username, password, {}, std::move(done));
 }
 
-RoutineHandle AccountEndpoints::Login(Component& owner, Text appId, Text username, Text password,
-                                      Text smsCode, StatusCallback done) {
+RoutineHandle AccountEndpoints::Login(Component& owner, const std::string& appId,
+                                      const std::string& username, const std::string& password,
+                                      const std::string& smsCode, StatusCallback done) {
   const DeviceFacts& device = Service<DeviceInfo>().facts();
   const auto [deviceId, unsupported] = AppState::GetDeviceUniqueIdentifier();
   const LoginData body{.appId = appId,
@@ -36,7 +38,8 @@ RoutineHandle AccountEndpoints::Login(Component& owner, Text appId, Text usernam
   return Fetch(owner, Post("Login", GetPlayerPostLoginURL(), body), loginResponse, std::move(done));
 }
 
-RoutineHandle AccountEndpoints::RecoverToken(Component& owner, Text appId, Text email, Text phone,
+RoutineHandle AccountEndpoints::RecoverToken(Component& owner, const std::string& appId,
+                                             const std::string& email, const std::string& phone,
                                              StatusCallback done) {
   const auto [deviceId, unsupported] = AppState::GetDeviceUniqueIdentifier();
   const RecoverData body{appId, deviceId, email, phone, unsupported};
@@ -44,17 +47,20 @@ RoutineHandle AccountEndpoints::RecoverToken(Component& owner, Text appId, Text 
                std::move(done));
 }
 
-RoutineHandle AccountEndpoints::ExternalLogin(Component& owner, Text appId, Text username,
-                                              Text token, Text refreshToken,
+RoutineHandle AccountEndpoints::ExternalLogin(Component& owner, const std::string& appId,
+                                              const std::string& username, const std::string& token,
+                                              const std::string& refreshToken,
                                               ProviderCallback<ExternalLoginDataReturn> done) {
   const ExternalLoginData body{appId, token, refreshToken, username};
   return AskProvider(owner, Post("Login", GetPlayerPostExternalRegisterURL(), body),
                      "ExternalLogin", {token, refreshToken}, std::move(done));
 }
 
-RoutineHandle AccountEndpoints::RegisterPlayer(Component& owner, Text appId, Text username,
-                                               Text password, Text userRef, Text name, Text email,
-                                               StatusCallback done) {
+RoutineHandle AccountEndpoints::RegisterPlayer(Component& owner, const std::string& appId,
+                                               const std::string& username,
+                                               const std::string& password,
+                                               const std::string& userRef, const std::string& name,
+                                               const std::string& email, StatusCallback done) {
   const RegisterPlayerData body{.username = username,
                                 .password = password,
                                 .ref = userRef,
@@ -64,11 +70,12 @@ RoutineHandle AccountEndpoints::RegisterPlayer(Component& owner, Text appId, Tex
               std::move(done));
 }
 
-RoutineHandle AccountEndpoints::RegisterPlayer(Component& owner, Text appId, Text username,
-                                               Text password, Text userRef, Text name,
-                                               Text nickname, Text gender, Text phone,
-                                               Text birthDate, Text email, Text organization,
-                                               Text sector, Text duty, StatusCallback done) {
+RoutineHandle AccountEndpoints::RegisterPlayer(
+    Component& owner, const std::string& appId, const std::string& username,
+    const std::string& password, const std::string& userRef, const std::string& name,
+    const std::string& nickname, const std::string& gender, const std::string& phone,
+    const std::string& birthDate, const std::string& email, const std::string& organization,
+    const std::string& sector, const std::string& duty, StatusCallback done) {
   const RegisterPlayerData body{username, password,  userRef, name,         nickname, email,
                                 gender,   birthDate, phone,   organization, sector,   duty};
   const std::string url = GetPlayerPostRegisterPlayerURL(appId);
@@ -77,19 +84,21 @@ RoutineHandle AccountEndpoints::RegisterPlayer(Component& owner, Text appId, Tex
 }
 
 RoutineHandle AccountEndpoints::QueltRegisterPlayer(
-    Component& owner, Text username, Text token, ResultCallback<QueltRegisterPlayerResponse> done) {
+    Component& owner, const std::string& username, const std::string& token,
+    ResultCallback<QueltRegisterPlayerResponse> done) {
   const QueltRegisterPlayerData body{username, token};
   return Ask(owner, Post("RegisterPlayer", GetQueltPostRegisterPlayerURL(), body), std::move(done));
 }
 
-RoutineHandle AccountEndpoints::RegisterTutee(Component& owner, Text appId, Text tutorUsername,
-                                              Text tuteeEmail, Text tuteeName,
-                                              std::int32_t profileId, bool sendMail,
-                                              bool reportTutor, bool forceNew, bool forceArchive,
-                                              TuteeCallback done) {
+RoutineHandle AccountEndpoints::RegisterTutee(Component& owner, const std::string& appId,
+                                              const std::string& tutorUsername,
+                                              const std::string& tuteeEmail,
+                                              const std::string& tuteeName, std::int32_t profileId,
+                                              bool sendMail, bool reportTutor, bool forceNew,
+                                              bool forceArchive, TuteeCallback done) {
   const RegisterTuteeData body{appId,       tutorUsername, tuteeEmail,   tuteeName, sendMail,
                                reportTutor, forceNew,      forceArchive, profileId};
-  StatusCallback report = [done = std::move(done)](std::int64_t status, Text error) {
+  StatusCallback report = [done = std::move(done)](std::int64_t status, const std::string& error) {
     const auto answer = registerTuteeResponse();
     if (done) done(status, answer ? answer->username() : "", error);
   };
@@ -97,14 +106,16 @@ RoutineHandle AccountEndpoints::RegisterTutee(Component& owner, Text appId, Text
                registerTuteeResponse, std::move(report));
 }
 
-RoutineHandle AccountEndpoints::ArchiveTutee(Component& owner, Text appId, Text tutorUsername,
-                                             Text tuteeUsername, bool archived,
+RoutineHandle AccountEndpoints::ArchiveTutee(Component& owner, const std::string& appId,
+                                             const std::string& tutorUsername,
+                                             const std::string& tuteeUsername, bool archived,
                                              StatusCallback done) {
   const ArchiveTuteeData body{appId, tutorUsername, tuteeUsername, archived};
   return Send(owner, Post("ArchiveTutee", GetPlayerPostArchiveTuteeURL(), body), std::move(done));
 }
 
-RoutineHandle AccountEndpoints::GetTutorTutees(Component& owner, Text appId, Text tutorUsername,
+RoutineHandle AccountEndpoints::GetTutorTutees(Component& owner, const std::string& appId,
+                                               const std::string& tutorUsername,
                                                ErrorCallback done) {
   const std::string url = GetPlayerGetTutorTuteesURL(appId, tutorUsername);
   return Fetch(owner, {"GetTutorTutees", SendGetJsonWebRequest(url), tutorUsername},
@@ -116,25 +127,27 @@ RoutineHandle AccountEndpoints::GetPlayerInfo(Component& owner, ErrorCallback do
                playerInfoResponse, std::move(done));
 }
 
-RoutineHandle AccountEndpoints::UpdatePlayerInfo(Component& owner, Text name, Text email,
-                                                 StatusCallback done) {
+RoutineHandle AccountEndpoints::UpdatePlayerInfo(Component& owner, const std::string& name,
+                                                 const std::string& email, StatusCallback done) {
   const PlayerInfoUpdateObject body{.playername = name, .email = email};
   return Send(owner, Post("UpdatePlayerInfo", GetPlayerPostInfoURL(), body), std::move(done));
 }
 
-RoutineHandle AccountEndpoints::UpdatePlayerInfo(Component& owner, Text username, Text password,
-                                                 Text userRef, Text name, Text nickname,
-                                                 Text gender, Text countryCode, Text areaCode,
-                                                 Text userNumber, Text birthDate, Text email,
-                                                 Text organization, Text sector, Text duty,
-                                                 StatusCallback done) {
+RoutineHandle AccountEndpoints::UpdatePlayerInfo(
+    Component& owner, const std::string& username, const std::string& password,
+    const std::string& userRef, const std::string& name, const std::string& nickname,
+    const std::string& gender, const std::string& countryCode, const std::string& areaCode,
+    const std::string& userNumber, const std::string& birthDate, const std::string& email,
+    const std::string& organization, const std::string& sector, const std::string& duty,
+    StatusCallback done) {
   const PlayerInfoUpdateObject body{username,   password,     userRef,   name,        nickname,
                                     email,      gender,       birthDate, countryCode, areaCode,
                                     userNumber, organization, sector,    duty};
   return Send(owner, Post("UpdatePlayerInfo", GetPlayerPostInfoURL(), body), std::move(done));
 }
 
-RoutineHandle AccountEndpoints::PostPushToken(Component& owner, Text token, ErrorCallback done) {
+RoutineHandle AccountEndpoints::PostPushToken(Component& owner, const std::string& token,
+                                              ErrorCallback done) {
   PushData body{.iid = token,
                 .platform = std::string(PlatformName(Service<DeviceInfo>().facts().platform))};
   if (const AppState* app = AppState::instance()) {
@@ -144,10 +157,12 @@ RoutineHandle AccountEndpoints::PostPushToken(Component& owner, Text token, Erro
   return Send(owner, Post("PostPushToken", GetPlayerPostPushTokenURL(), body), std::move(done));
 }
 
-void AccountEndpoints::LogProviderError(std::string_view operation, std::int64_t status, Text error,
+void AccountEndpoints::LogProviderError(std::string_view operation, std::int64_t status,
+                                        const std::string& error,
                                         const std::vector<std::string>& tokens) {
-  const bool quotesToken = std::ranges::any_of(
-      tokens, [&](Text token) { return !token.empty() && error.find(token) != std::string::npos; });
+  const bool quotesToken = std::ranges::any_of(tokens, [&](const std::string& token) {
+    return !token.empty() && error.find(token) != std::string::npos;
+  });
   Log::Error("[{}] Error in Return Code: {} -> Msg: {}", operation, status,
              quotesToken ? std::string(kHidden) : WithoutSecrets(error));
 }

@@ -77,12 +77,14 @@ std::string BaseServerConnectionManager::Segment(std::string_view text) {
   return segment;
 }
 
-std::string BaseServerConnectionManager::StoredFileAddress(Text fileHash, Text contentType) {
+std::string BaseServerConnectionManager::StoredFileAddress(const std::string& fileHash,
+                                                           const std::string& contentType) {
   return AppState::GetSystemPathPrefix() +
          AppState::GetFileServerPersistentDataPath(fileHash, contentType);
 }
 
-std::string BaseServerConnectionManager::PackedFileAddress(Text fileHash, Text contentType) {
+std::string BaseServerConnectionManager::PackedFileAddress(const std::string& fileHash,
+                                                           const std::string& contentType) {
   return AppState::GetPackedAssetsPathPrefix() +
          AppState::GetFileServerPackedAssetsPath(fileHash, contentType);
 }

@@ -13,8 +13,6 @@ namespace VostDigital::TavioStudio {
 // Chooses the server and builds its addresses. Nothing here sends anything.
 class BaseServerConnectionManager : public EndpointPaths {
  public:
-  using Text = const std::string&;
-
   // Settings of the build.
   static const std::string_view HostDevelopmentURL, HostHomologURL, HostProductionURL;
 
@@ -31,16 +29,16 @@ class BaseServerConnectionManager : public EndpointPaths {
   // Percent-encodes a text so that it stays one segment of a path, be it "a/b" or "..".
   static std::string Segment(std::string_view text);
 
-  static std::string GetGeneralGetDownloadURL(Text fileHash) {
+  static std::string GetGeneralGetDownloadURL(const std::string& fileHash) {
     return Address(GeneralGetDownloadEndpoint, fileHash);
   }
-  static std::string GetPlayerGetDownloadURL(Text fileHash) {
+  static std::string GetPlayerGetDownloadURL(const std::string& fileHash) {
     return Address(PlayerGetDownloadEndpoint, fileHash);
   }
-  static std::string GetPlayerGetDownloadDataURL(Text fileHash) {
+  static std::string GetPlayerGetDownloadDataURL(const std::string& fileHash) {
     return Address(PlayerGetDownloadDataEndpoint, fileHash);
   }
-  static std::string GetPlayerGetStreamURL(Text fileHash) {
+  static std::string GetPlayerGetStreamURL(const std::string& fileHash) {
     return Address(PlayerGetStreamEndpoint, fileHash);
   }
   static std::string GetPlayerGetInfoURL() { return Address(PlayerGetInfoEndpoint); }
@@ -48,18 +46,18 @@ class BaseServerConnectionManager : public EndpointPaths {
 
  protected:
   // The addresses of a file in the local store and in the packed one.
-  static std::string StoredFileAddress(Text fileHash, Text contentType);
-  static std::string PackedFileAddress(Text fileHash, Text contentType);
+  static std::string StoredFileAddress(const std::string& fileHash, const std::string& contentType);
+  static std::string PackedFileAddress(const std::string& fileHash, const std::string& contentType);
 
   static std::string GetServerPostLoginURL() { return Address(ServerPostLoginEndpoint); }
   static std::string GetServerGetCompaniesURL() { return Address(ServerGetCompaniesEndpoint); }
-  static std::string GetServerGetProjectsURL(Text companyId) {
+  static std::string GetServerGetProjectsURL(const std::string& companyId) {
     return Address(ServerGetProjectsEndpoint, companyId);
   }
-  static std::string GetServerGetAppsURL(Text projectId) {
+  static std::string GetServerGetAppsURL(const std::string& projectId) {
     return Address(ServerGetAppsEndpoint, projectId);
   }
-  static std::string GetServerGetTemplatesURL(Text projectId) {
+  static std::string GetServerGetTemplatesURL(const std::string& projectId) {
     return Address(ServerGetTemplatesEndpoint, projectId);
   }
   static std::string GetServerGetTemplateURL(std::uint64_t templateId) {
@@ -74,7 +72,7 @@ class BaseServerConnectionManager : public EndpointPaths {
   }
   static std::string GetPlayerPostLoginURL() { return Address(PlayerPostLoginEndpoint); }
   static std::string GetPlayerRecoverTokenURL() { return Address(PlayerRecoverTokenEndpoint); }
-  static std::string GetPlayerPostRegisterPlayerURL(Text appId) {
+  static std::string GetPlayerPostRegisterPlayerURL(const std::string& appId) {
     return Address(PlayerPostRegisterPlayerEndpoint, appId);
   }
   static std::string GetPlayerPostExternalRegisterURL() {
@@ -89,73 +87,89 @@ class BaseServerConnectionManager : public EndpointPaths {
   static std::string GetPlayerPostArchiveTuteeURL() {
     return Address(PlayerPostArchiveTuteeEndpoint);
   }
-  static std::string GetPlayerGetTutorTuteesURL(Text appId, Text username) {
+  static std::string GetPlayerGetTutorTuteesURL(const std::string& appId,
+                                                const std::string& username) {
     return Address(PlayerGetTutorTuteesEndpoint, appId, username);
   }
-  static std::string GetPlayerGetAppURL(Text appId) { return Address(PlayerGetAppEndpoint, appId); }
-  static std::string GetPlayerGetAppStatsURL(Text appId, Text languageCode, Text username) {
+  static std::string GetPlayerGetAppURL(const std::string& appId) {
+    return Address(PlayerGetAppEndpoint, appId);
+  }
+  static std::string GetPlayerGetAppStatsURL(const std::string& appId,
+                                             const std::string& languageCode,
+                                             const std::string& username) {
     return Address(PlayerGetAppStatsEndpoint, appId, languageCode, username);
   }
-  static std::string GetPlayerGetNodesURL(Text appId, Text languageCode, Text username) {
+  static std::string GetPlayerGetNodesURL(const std::string& appId, const std::string& languageCode,
+                                          const std::string& username) {
     return Address(PlayerGetNodesEndpoint, appId, languageCode, username);
   }
-  static std::string GetPlayerGetNodesNotAllowedURL(Text appId, Text username) {
+  static std::string GetPlayerGetNodesNotAllowedURL(const std::string& appId,
+                                                    const std::string& username) {
     return Address(PlayerGetNodesNotAllowedEndpoint, appId, username);
   }
-  static std::string GetPlayerGetPagesURL(Text appId, Text languageCode, Text /*username*/) {
+  static std::string GetPlayerGetPagesURL(const std::string& appId, const std::string& languageCode,
+                                          const std::string& /*username*/) {
     return Address(PlayerGetPagesEndpoint, appId, languageCode);
   }
   static std::string GetPlayerGetPageURL(std::uint64_t pageId) {
     return Address(PlayerGetPageEndpoint, pageId);
   }
-  static std::string GetPlayerGetPageByNodeURL(std::uint64_t nodeId, Text languageCode) {
+  static std::string GetPlayerGetPageByNodeURL(std::uint64_t nodeId,
+                                               const std::string& languageCode) {
     return Address(PlayerGetPageByNodeEndpoint, nodeId, languageCode);
   }
   static std::string GetPlayerPostInfoURL() { return Address(PlayerPostInfoEndpoint); }
-  static std::string GetPlayerGetAppDownloadNodesURL(Text appId) {
+  static std::string GetPlayerGetAppDownloadNodesURL(const std::string& appId) {
     return Address(PlayerGetAppDownloadNodesEndpoint, appId);
   }
-  static std::string GetPlayerGetActivityURL(Text appId, Text username) {
+  static std::string GetPlayerGetActivityURL(const std::string& appId,
+                                             const std::string& username) {
     return Address(PlayerGetActivityEndpoint, appId, username);
   }
   static std::string GetPlayerPostActivityURL() { return Address(PlayerPostActivityEndpoint); }
-  static std::string GetPlayerGetProgressNodeURL(Text appId, Text username) {
+  static std::string GetPlayerGetProgressNodeURL(const std::string& appId,
+                                                 const std::string& username) {
     return Address(PlayerGetProgressNodeEndpoint, appId, username);
   }
   static std::string GetPlayerPostProgressNodeURL() {
     return Address(PlayerPostProgressNodeEndpoint);
   }
-  static std::string GetPlayerGetProgressObjectURL(Text appId, Text username) {
+  static std::string GetPlayerGetProgressObjectURL(const std::string& appId,
+                                                   const std::string& username) {
     return Address(PlayerGetProgressObjectEndpoint, appId, username);
   }
   static std::string GetPlayerPostProgressObjectURL() {
     return Address(PlayerPostProgressObjectEndpoint);
   }
-  static std::string GetPlayerPostPlayerPrefsURL(Text username) {
+  static std::string GetPlayerPostPlayerPrefsURL(const std::string& username) {
     return Address(PlayerPostPlayerPrefsEndpoint, username);
   }
-  static std::string GetPlayerGetPlayerPrefsURL(Text username) {
+  static std::string GetPlayerGetPlayerPrefsURL(const std::string& username) {
     return Address(PlayerGetPlayerPrefsEndpoint, username);
   }
-  static std::string GetPlayerPostPlayerPrefsByNodeURL(Text username) {
+  static std::string GetPlayerPostPlayerPrefsByNodeURL(const std::string& username) {
     return Address(PlayerPostPlayerPrefsByNodeEndpoint, username);
   }
-  static std::string GetPlayerGetPlayerPrefsByNodeURL(Text username) {
+  static std::string GetPlayerGetPlayerPrefsByNodeURL(const std::string& username) {
     return Address(PlayerGetPlayerPrefsByNodeEndpoint, username);
   }
-  static std::string GetPlayerGetAppPrefsURL(Text appId) {
+  static std::string GetPlayerGetAppPrefsURL(const std::string& appId) {
     return Address(PlayerGetAppsPrefsEndpoint, appId);
   }
-  static std::string GetPlayerGetNotificationsURL(Text appId, Text languageCode, Text username,
+  static std::string GetPlayerGetNotificationsURL(const std::string& appId,
+                                                  const std::string& languageCode,
+                                                  const std::string& username,
                                                   std::uint32_t lastNotificationId) {
     return Address(PlayerGetNotificationsEndpoint, appId, languageCode, username,
                    lastNotificationId);
   }
-  static std::string GetPlayerPostNotificationStatusURL(Text appId, Text username) {
+  static std::string GetPlayerPostNotificationStatusURL(const std::string& appId,
+                                                        const std::string& username) {
     return Address(PlayerPostNotificationEndpoint, appId, username);
   }
   static std::string GetPlayerPostPushTokenURL() { return Address(PlayerPostPushTokenEndpoint); }
-  static std::string GetPlayerPostExceptionURL(Text appId, Text username) {
+  static std::string GetPlayerPostExceptionURL(const std::string& appId,
+                                               const std::string& username) {
     return Address(PlayerPostExceptionEndpoint, appId, username);
   }
   static std::string GetPlayerPostFileUploadURL() { return Address(PlayerPostFileUploadEndpoint); }
@@ -165,23 +179,23 @@ class BaseServerConnectionManager : public EndpointPaths {
     return Address(PlayerPostPictureUploadEndpoint);
   }
   static std::string GetPlayerDeletePictureURL() { return Address(PlayerDeletePictureEndpoint); }
-  static std::string GetPlayerGetTemplatePrefsURL(Text appId) {
+  static std::string GetPlayerGetTemplatePrefsURL(const std::string& appId) {
     return Address(PlayerGetTemplatePrefsEndpoint, appId);
   }
-  static std::string GetPlayerPutTemplatePrefsURL(Text appId) {
+  static std::string GetPlayerPutTemplatePrefsURL(const std::string& appId) {
     return Address(PlayerPutTemplatePrefsEndpoint, appId);
   }
   static std::string GetPlayerGetPlayerTeamsURL() { return Address(PlayerGetPlayerTeamsEndpoint); }
-  static std::string GetPlayerGetNodesTagsURL(Text appId) {
+  static std::string GetPlayerGetNodesTagsURL(const std::string& appId) {
     return Address(PlayerGetNodesTagsEndpoint, appId);
   }
   static std::string GetPlayerGetPlayerTeamsEventsURL() {
     return Address(PlayerGetPlayerTeamsEventsEndpoint);
   }
-  static std::string GetPlayerGetI18nURL(Text languageCode) {
+  static std::string GetPlayerGetI18nURL(const std::string& languageCode) {
     return Address(PlayerGetI18nEndpoint, languageCode);
   }
-  static std::string GetPlayerGetMessagesURL(Text appId, Text username,
+  static std::string GetPlayerGetMessagesURL(const std::string& appId, const std::string& username,
                                              std::uint32_t lastMessageId) {
     return Address(PlayerGetMessagesEndpoint, appId, username, lastMessageId);
   }

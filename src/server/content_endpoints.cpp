@@ -18,69 +18,78 @@ std::string PackedAddress(std::string_view appId, std::string_view languageCode,
 
 }  // namespace
 
-RoutineHandle ContentEndpoints::GetAppFromServer(Component& owner, Text appId, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetAppFromServer(Component& owner, const std::string& appId,
+                                                 ErrorCallback done) {
   return GetApp(owner, GetPlayerGetAppURL(appId), std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetAppFromInternal(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetAppFromInternal(Component& owner, const std::string& appId,
                                                    ErrorCallback done) {
   return GetApp(owner, PackedAddress(appId, AppState::FileNameAppData), std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetApp(Component& owner, Text url, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetApp(Component& owner, const std::string& url,
+                                       ErrorCallback done) {
   return Fetch(owner, {"GetApp", SendGetJsonWebRequest(url)}, appResponse, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetAppPrefsFromServer(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetAppPrefsFromServer(Component& owner, const std::string& appId,
                                                       ErrorCallback done) {
   return GetAppPrefs(owner, GetPlayerGetAppPrefsURL(appId), std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetAppPrefsFromInternal(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetAppPrefsFromInternal(Component& owner, const std::string& appId,
                                                         ErrorCallback done) {
   return GetAppPrefs(owner, PackedAddress(appId, AppState::FileNameAppPreferences),
                      std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetAppPrefs(Component& owner, Text url, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetAppPrefs(Component& owner, const std::string& url,
+                                            ErrorCallback done) {
   return Fetch(owner, {"GetAppPrefs", SendGetJsonWebRequest(url)}, getAppPrefsResponse,
                std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetNodesTagsFromServer(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetNodesTagsFromServer(Component& owner, const std::string& appId,
                                                        ErrorCallback done) {
   return GetNodesTags(owner, GetPlayerGetNodesTagsURL(appId), std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetNodesTagsFromInternal(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetNodesTagsFromInternal(Component& owner, const std::string& appId,
                                                          ErrorCallback done) {
   return GetNodesTags(owner, PackedAddress(appId, AppState::FileNameNodesTags), std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetNodesTags(Component& owner, Text url, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetNodesTags(Component& owner, const std::string& url,
+                                             ErrorCallback done) {
   return Fetch(owner, {"GetNodesTags", SendGetJsonWebRequest(url)}, getNodesTagsResponse,
                std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetTemplatePrefsFromServer(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetTemplatePrefsFromServer(Component& owner,
+                                                           const std::string& appId,
                                                            ErrorCallback done) {
   return GetTemplatePrefs(owner, GetPlayerGetTemplatePrefsURL(appId), std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetTemplatePrefsFromInternal(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetTemplatePrefsFromInternal(Component& owner,
+                                                             const std::string& appId,
                                                              ErrorCallback done) {
   return GetTemplatePrefs(owner, PackedAddress(appId, AppState::FileNameTemplatePreferences),
                           std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetTemplatePrefs(Component& owner, Text url, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetTemplatePrefs(Component& owner, const std::string& url,
+                                                 ErrorCallback done) {
   return Fetch(owner, {"GetTemplatePrefs", SendGetJsonWebRequest(url)}, getTemplatePrefsResponse,
                std::move(done));
 }
 
-RoutineHandle ContentEndpoints::PutTemplatePrefs(Component& owner, Text appId,
-                                                 std::uint64_t pageNodeId, Text templateKey,
-                                                 Text pageNodeValue, StatusCallback done) {
+RoutineHandle ContentEndpoints::PutTemplatePrefs(Component& owner, const std::string& appId,
+                                                 std::uint64_t pageNodeId,
+                                                 const std::string& templateKey,
+                                                 const std::string& pageNodeValue,
+                                                 StatusCallback done) {
   const TemplatePrefsUpdateData body{pageNodeId, templateKey, pageNodeValue};
   return Send(owner,
               {"PutTemplatePrefs",
@@ -88,37 +97,42 @@ RoutineHandle ContentEndpoints::PutTemplatePrefs(Component& owner, Text appId,
               std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetI18nFromServer(Component& owner, Text languageCode,
+RoutineHandle ContentEndpoints::GetI18nFromServer(Component& owner, const std::string& languageCode,
                                                   ErrorCallback done) {
   return GetI18n(owner, GetPlayerGetI18nURL(languageCode), languageCode, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetI18nFromInternal(Component& owner, Text appId, Text languageCode,
+RoutineHandle ContentEndpoints::GetI18nFromInternal(Component& owner, const std::string& appId,
+                                                    const std::string& languageCode,
                                                     ErrorCallback done) {
   return GetI18n(owner, PackedAddress(appId, languageCode, AppState::FileNameI18n), languageCode,
                  std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetI18n(Component& owner, Text url, Text /*languageCode*/,
-                                        ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetI18n(Component& owner, const std::string& url,
+                                        const std::string& /*languageCode*/, ErrorCallback done) {
   return Fetch(owner, {"GetI18n", SendGetJsonWebRequest(url)}, getI18nResponse, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetPagesFromServer(Component& owner, Text appId, Text languageCode,
-                                                   Text username, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetPagesFromServer(Component& owner, const std::string& appId,
+                                                   const std::string& languageCode,
+                                                   const std::string& username,
+                                                   ErrorCallback done) {
   return GetPages(owner, GetPlayerGetPagesURL(appId, languageCode, username), languageCode,
                   username, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetPagesFromInternal(Component& owner, Text appId,
-                                                     Text languageCode, Text username,
+RoutineHandle ContentEndpoints::GetPagesFromInternal(Component& owner, const std::string& appId,
+                                                     const std::string& languageCode,
+                                                     const std::string& username,
                                                      ErrorCallback done) {
   return GetPages(owner, PackedAddress(appId, languageCode, AppState::FileNamePages), languageCode,
                   username, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetPages(Component& owner, Text url, Text /*languageCode*/,
-                                         Text /*username*/, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetPages(Component& owner, const std::string& url,
+                                         const std::string& /*languageCode*/,
+                                         const std::string& /*username*/, ErrorCallback done) {
   return Fetch(owner, {"GetPages", SendGetJsonWebRequest(url)}, pagesResponse, std::move(done));
 }
 
@@ -129,29 +143,34 @@ RoutineHandle ContentEndpoints::GetPage(Component& owner, std::uint64_t pageId,
 }
 
 RoutineHandle ContentEndpoints::GetPageByNode(Component& owner, std::uint64_t nodeId,
-                                              Text languageCode, ErrorCallback done) {
+                                              const std::string& languageCode, ErrorCallback done) {
   return Fetch(
       owner,
       {"GetPageByNode", SendGetJsonWebRequest(GetPlayerGetPageByNodeURL(nodeId, languageCode))},
       pageResponse, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetAppStats(Component& owner, Text appId, Text languageCode,
-                                            Text username, Text tutorUsername, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetAppStats(Component& owner, const std::string& appId,
+                                            const std::string& languageCode,
+                                            const std::string& username,
+                                            const std::string& tutorUsername, ErrorCallback done) {
   const std::string url = GetPlayerGetAppStatsURL(appId, languageCode, username);
   return Fetch(owner, {"GetAppStats", SendGetJsonWebRequest(url), username},
                tutorUsername.empty() ? appStatsResponse : appStatsTuteeResponse, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetNodes(Component& owner, Text appId, Text languageCode,
-                                         Text username, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetNodes(Component& owner, const std::string& appId,
+                                         const std::string& languageCode,
+                                         const std::string& username, ErrorCallback done) {
   const std::string url = GetPlayerGetNodesURL(appId, languageCode, username);
   return Fetch(owner, {"GetNodes", SendGetJsonWebRequest(url), username}, nodesResponse,
                std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetNodesNotAllowed(Component& owner, Text appId, Text username,
-                                                   Text tutorUsername, ErrorCallback done) {
+RoutineHandle ContentEndpoints::GetNodesNotAllowed(Component& owner, const std::string& appId,
+                                                   const std::string& username,
+                                                   const std::string& tutorUsername,
+                                                   ErrorCallback done) {
   const std::string url = GetPlayerGetNodesNotAllowedURL(appId, username);
   Call call{"GetNodesNotAllowed", SendGetJsonWebRequest(url), username};
   if (tutorUsername.empty()) {
@@ -160,7 +179,7 @@ RoutineHandle ContentEndpoints::GetNodesNotAllowed(Component& owner, Text appId,
   return Fetch(owner, std::move(call), nodesNotAllowedTuteeResponse, std::move(done));
 }
 
-RoutineHandle ContentEndpoints::GetAppDownloadNodes(Component& owner, Text appId,
+RoutineHandle ContentEndpoints::GetAppDownloadNodes(Component& owner, const std::string& appId,
                                                     ErrorCallback done) {
   const std::string url = GetPlayerGetAppDownloadNodesURL(appId);
   return Fetch(owner, {"GetAppDownloadNodes", SendGetJsonWebRequest(url)},

@@ -33,60 +33,62 @@ Routine Follow(Component* owner, WaitUntil end, Report report, Pause pause) {
 
 }  // namespace
 
-RoutineHandle FileEndpoints::DownloadFile(Component& owner, Text url, TransferCallback progress,
-                                          DownloadCallback done) {
+RoutineHandle FileEndpoints::DownloadFile(Component& owner, const std::string& url,
+                                          TransferCallback progress, DownloadCallback done) {
   return owner.StartRoutine(DownloadFileCoroutine(&owner,
                                                   SendGetFileWebRequestWithoutAuthorization(url),
                                                   std::move(progress), std::move(done)));
 }
 
-RoutineHandle FileEndpoints::DownloadFileWithAuthorization(Component& owner, Text url,
+RoutineHandle FileEndpoints::DownloadFileWithAuthorization(Component& owner, const std::string& url,
                                                            TransferCallback progress,
                                                            DownloadCallback done) {
   return owner.StartRoutine(DownloadFileCoroutine(&owner, SendGetFileWebRequest(url),
                                                   std::move(progress), std::move(done)));
 }
 
-RoutineHandle FileEndpoints::DownloadFileFromServer(Component& owner, Text fileHash,
+RoutineHandle FileEndpoints::DownloadFileFromServer(Component& owner, const std::string& fileHash,
                                                     TransferCallback progress,
                                                     DownloadCallback done) {
   return DownloadFile(owner, GetPlayerGetDownloadURL(fileHash), std::move(progress),
                       std::move(done));
 }
 
-RoutineHandle FileEndpoints::DownloadFileFromDisk(Component& owner, Text fileHash, Text contentType,
+RoutineHandle FileEndpoints::DownloadFileFromDisk(Component& owner, const std::string& fileHash,
+                                                  const std::string& contentType,
                                                   TransferCallback progress,
                                                   DownloadCallback done) {
   return DownloadFile(owner, StoredFileAddress(fileHash, contentType), std::move(progress),
                       std::move(done));
 }
 
-RoutineHandle FileEndpoints::DownloadFileDataFromServer(Component& owner, Text fileHash,
+RoutineHandle FileEndpoints::DownloadFileDataFromServer(Component& owner,
+                                                        const std::string& fileHash,
                                                         TransferCallback progress,
                                                         DownloadCallback done) {
   return DownloadFileWithAuthorization(owner, GetPlayerGetDownloadDataURL(fileHash),
                                        std::move(progress), std::move(done));
 }
 
-RoutineHandle FileEndpoints::DownloadFileFromServerInBackground(Component& owner, Text fileHash,
-                                                                Text filePath,
-                                                                FractionCallback progress,
-                                                                ErrorCallback done,
-                                                                std::uint64_t expectedSize) {
+RoutineHandle FileEndpoints::DownloadFileFromServerInBackground(
+    Component& owner, const std::string& fileHash, const std::string& filePath,
+    FractionCallback progress, ErrorCallback done, std::uint64_t expectedSize) {
   return owner.StartRoutine(DownloadInBackgroundCoroutine(&owner, GetPlayerGetDownloadURL(fileHash),
                                                           filePath, expectedSize,
                                                           std::move(progress), std::move(done)));
 }
 
-RoutineHandle FileEndpoints::UploadFile(Component& owner, Text appId, Text username, Text filedata,
-                                        Text filename, Text filetype, ErrorCallback done) {
+RoutineHandle FileEndpoints::UploadFile(Component& owner, const std::string& appId,
+                                        const std::string& username, const std::string& filedata,
+                                        const std::string& filename, const std::string& filetype,
+                                        ErrorCallback done) {
   Transfer transfer = SendPostFileWebRequest(GetPlayerPostFileUploadURL(),
                                              {{"appId", appId},
                                               {"username", username},
                                               {"filename", filename},
                                               {"contentType", filetype},
                                               {"file", filedata, filename, filetype}});
-  ErrorCallback report = [done = std::move(done)](Text error) {
+  ErrorCallback report = [done = std::move(done)](const std::string& error) {
     if (const auto answer = postFileUploadResponse()) Log::Debug("{}", answer->hash);
     if (done) done(error);
   };
@@ -94,8 +96,9 @@ RoutineHandle FileEndpoints::UploadFile(Component& owner, Text appId, Text usern
                std::move(report));
 }
 
-RoutineHandle FileEndpoints::SendMail(Component& owner, Text appId, Text languageCode,
-                                      Text filedata, Text filename, Text filetype,
+RoutineHandle FileEndpoints::SendMail(Component& owner, const std::string& appId,
+                                      const std::string& languageCode, const std::string& filedata,
+                                      const std::string& filename, const std::string& filetype,
                                       StatusCallback done) {
   Transfer transfer =
       SendPostFileWebRequest(GetPlayerPostSendMailURL(), {{"appId", appId},
@@ -105,8 +108,9 @@ RoutineHandle FileEndpoints::SendMail(Component& owner, Text appId, Text languag
   return Send(owner, {"SendMail", std::move(transfer)}, std::move(done));
 }
 
-RoutineHandle FileEndpoints::UploadPlayerPicture(Component& owner, Text filedata, Text filename,
-                                                 Text filetype, StatusCallback done) {
+RoutineHandle FileEndpoints::UploadPlayerPicture(Component& owner, const std::string& filedata,
+                                                 const std::string& filename,
+                                                 const std::string& filetype, StatusCallback done) {
   Transfer transfer = SendPostFileWebRequest(GetPlayerPostPictureUploadURL(),
                                              {{"file", filedata, filename, filetype}});
   return Send(owner, {"UploadPlayerPicture", std::move(transfer)}, std::move(done));

@@ -15,35 +15,40 @@ class FileEndpoints : public RequestFrame {
 
   // Into memory: the file is `transfer.response().body`, as it came. Progress is reported at the
   // start, once a second, and at the end.
-  static RoutineHandle DownloadFile(Component& owner, Text url, TransferCallback progress,
-                                    DownloadCallback done);
-  static RoutineHandle DownloadFileWithAuthorization(Component& owner, Text url,
+  static RoutineHandle DownloadFile(Component& owner, const std::string& url,
+                                    TransferCallback progress, DownloadCallback done);
+  static RoutineHandle DownloadFileWithAuthorization(Component& owner, const std::string& url,
                                                      TransferCallback progress,
                                                      DownloadCallback done);
-  static RoutineHandle DownloadFileFromServer(Component& owner, Text fileHash,
+  static RoutineHandle DownloadFileFromServer(Component& owner, const std::string& fileHash,
                                               TransferCallback progress, DownloadCallback done);
-  static RoutineHandle DownloadFileFromDisk(Component& owner, Text fileHash, Text contentType,
+  static RoutineHandle DownloadFileFromDisk(Component& owner, const std::string& fileHash,
+                                            const std::string& contentType,
                                             TransferCallback progress, DownloadCallback done);
   // The body is a DonwloadDataResponseObject.
-  static RoutineHandle DownloadFileDataFromServer(Component& owner, Text fileHash,
+  static RoutineHandle DownloadFileDataFromServer(Component& owner, const std::string& fileHash,
                                                   TransferCallback progress, DownloadCallback done);
 
   // Straight to `filePath`, which starts at the data folder. The file appears only when whole, and
   // of `expectedSize` bytes unless that is 0. A second download of it joins the first, and both
   // are told. Nothing is logged.
-  static RoutineHandle DownloadFileFromServerInBackground(Component& owner, Text fileHash,
-                                                          Text filePath, FractionCallback progress,
-                                                          ErrorCallback done,
-                                                          std::uint64_t expectedSize = 0);
+  static RoutineHandle DownloadFileFromServerInBackground(
+      Component& owner, const std::string& fileHash, const std::string& filePath,
+      FractionCallback progress, ErrorCallback done, std::uint64_t expectedSize = 0);
 
-  static RoutineHandle UploadFile(Component& owner, Text appId, Text username, Text filedata,
-                                  Text filename, Text filetype, ErrorCallback done);
-  static RoutineHandle SendMail(Component& owner, Text appId, Text languageCode, Text filedata,
-                                Text filename, Text filetype, StatusCallback done);
+  static RoutineHandle UploadFile(Component& owner, const std::string& appId,
+                                  const std::string& username, const std::string& filedata,
+                                  const std::string& filename, const std::string& filetype,
+                                  ErrorCallback done);
+  static RoutineHandle SendMail(Component& owner, const std::string& appId,
+                                const std::string& languageCode, const std::string& filedata,
+                                const std::string& filename, const std::string& filetype,
+                                StatusCallback done);
 
   // The access token names the player.
-  static RoutineHandle UploadPlayerPicture(Component& owner, Text filedata, Text filename,
-                                           Text filetype, StatusCallback done);
+  static RoutineHandle UploadPlayerPicture(Component& owner, const std::string& filedata,
+                                           const std::string& filename, const std::string& filetype,
+                                           StatusCallback done);
   static RoutineHandle DeletePlayerPicture(Component& owner, StatusCallback done);
 
  private:

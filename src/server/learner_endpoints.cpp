@@ -5,21 +5,24 @@
 
 namespace VostDigital::TavioStudio {
 
-RoutineHandle LearnerEndpoints::GetActivities(Component& owner, Text appId, Text username,
-                                              Text tutorUsername, ErrorCallback done) {
+RoutineHandle LearnerEndpoints::GetActivities(Component& owner, const std::string& appId,
+                                              const std::string& username,
+                                              const std::string& tutorUsername,
+                                              ErrorCallback done) {
   const std::string url = GetPlayerGetActivityURL(appId, username);
   return Fetch(owner, {"GetActivities", SendGetJsonWebRequest(url), username},
                tutorUsername.empty() ? getActivitiesResponse : getActivitiesTuteeResponse,
                std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::PostActivity(Component& owner, Text tutorUsername,
+RoutineHandle LearnerEndpoints::PostActivity(Component& owner, const std::string& tutorUsername,
                                              const ActivityCollection& activities,
                                              StatusCallback done) {
   const std::string json = Json::Write(activities);
   Log::Message("this is the json response before post...... {}", WithoutSecrets(json));
   const auto& slot = tutorUsername.empty() ? postActivityResponse : postActivityTuteeResponse;
-  StatusCallback report = [&slot, done = std::move(done)](std::int64_t status, Text error) {
+  StatusCallback report = [&slot, done = std::move(done)](std::int64_t status,
+                                                          const std::string& error) {
     if (const auto answer = slot()) {
       Log::Message("this is the json response after post...... {}",
                    WithoutSecrets(Json::Write(*answer)));
@@ -30,8 +33,8 @@ RoutineHandle LearnerEndpoints::PostActivity(Component& owner, Text tutorUsernam
                slot, std::move(report));
 }
 
-RoutineHandle LearnerEndpoints::GetProgressNode(Component& owner, Text appId, Text username,
-                                                ErrorCallback done) {
+RoutineHandle LearnerEndpoints::GetProgressNode(Component& owner, const std::string& appId,
+                                                const std::string& username, ErrorCallback done) {
   const std::string url = GetPlayerGetProgressNodeURL(appId, username);
   return Fetch(owner, {"GetProgressNode", SendGetJsonWebRequest(url), username},
                getProgressNodeResponse, std::move(done));
@@ -45,8 +48,8 @@ RoutineHandle LearnerEndpoints::PostProgressNode(Component& owner,
                postProgressNodeResponse, std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::GetProgressObject(Component& owner, Text appId, Text username,
-                                                  ErrorCallback done) {
+RoutineHandle LearnerEndpoints::GetProgressObject(Component& owner, const std::string& appId,
+                                                  const std::string& username, ErrorCallback done) {
   const std::string url = GetPlayerGetProgressObjectURL(appId, username);
   return Fetch(owner, {"GetProgressObject", SendGetJsonWebRequest(url), username},
                getProgressObjectResponse, std::move(done));
@@ -60,7 +63,8 @@ RoutineHandle LearnerEndpoints::PostProgressObject(Component& owner,
                postProgressObjectResponse, std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::GetPlayerPrefs(Component& owner, Text username, Text tutorUsername,
+RoutineHandle LearnerEndpoints::GetPlayerPrefs(Component& owner, const std::string& username,
+                                               const std::string& tutorUsername,
                                                ErrorCallback done) {
   const std::string url = GetPlayerGetPlayerPrefsURL(username);
   return Fetch(owner, {"GetPlayerPrefs", SendGetJsonWebRequest(url), username},
@@ -68,7 +72,8 @@ RoutineHandle LearnerEndpoints::GetPlayerPrefs(Component& owner, Text username, 
                std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::PostPlayerPrefs(Component& owner, Text username, Text tutorUsername,
+RoutineHandle LearnerEndpoints::PostPlayerPrefs(Component& owner, const std::string& username,
+                                                const std::string& tutorUsername,
                                                 const PlayerPrefsData& prefs, StatusCallback done) {
   const std::string url = GetPlayerPostPlayerPrefsURL(username);
   return Fetch(owner,
@@ -77,8 +82,9 @@ RoutineHandle LearnerEndpoints::PostPlayerPrefs(Component& owner, Text username,
                std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::GetPlayerPrefsByNode(Component& owner, Text username,
-                                                     Text tutorUsername, ErrorCallback done) {
+RoutineHandle LearnerEndpoints::GetPlayerPrefsByNode(Component& owner, const std::string& username,
+                                                     const std::string& tutorUsername,
+                                                     ErrorCallback done) {
   const std::string url = GetPlayerGetPlayerPrefsByNodeURL(username);
   return Fetch(
       owner, {"GetPlayerPrefsByNode", SendGetJsonWebRequest(url), username},
@@ -86,8 +92,8 @@ RoutineHandle LearnerEndpoints::GetPlayerPrefsByNode(Component& owner, Text user
       std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::PostPlayerPrefsByNode(Component& owner, Text username,
-                                                      Text tutorUsername,
+RoutineHandle LearnerEndpoints::PostPlayerPrefsByNode(Component& owner, const std::string& username,
+                                                      const std::string& tutorUsername,
                                                       const PlayerPrefsByNodeData& prefs,
                                                       StatusCallback done) {
   const std::string url = GetPlayerPostPlayerPrefsByNodeURL(username);
@@ -97,8 +103,10 @@ RoutineHandle LearnerEndpoints::PostPlayerPrefsByNode(Component& owner, Text use
       std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::GetNotifications(Component& owner, Text appId, Text languageCode,
-                                                 Text username, std::uint32_t lastNotificationId,
+RoutineHandle LearnerEndpoints::GetNotifications(Component& owner, const std::string& appId,
+                                                 const std::string& languageCode,
+                                                 const std::string& username,
+                                                 std::uint32_t lastNotificationId,
                                                  ErrorCallback done) {
   const std::string url =
       GetPlayerGetNotificationsURL(appId, languageCode, username, lastNotificationId);
@@ -106,7 +114,8 @@ RoutineHandle LearnerEndpoints::GetNotifications(Component& owner, Text appId, T
                getNotificationsResponse, std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::PostNotificationStatus(Component& owner, Text appId, Text username,
+RoutineHandle LearnerEndpoints::PostNotificationStatus(Component& owner, const std::string& appId,
+                                                       const std::string& username,
                                                        const NotificationStatusCollection& statuses,
                                                        ErrorCallback done) {
   const std::string url = GetPlayerPostNotificationStatusURL(appId, username);
@@ -127,8 +136,9 @@ RoutineHandle LearnerEndpoints::GetPlayerTeamsEvents(Component& owner, ErrorCall
                getPlayerTeamsEventsResponse, std::move(done));
 }
 
-RoutineHandle LearnerEndpoints::PostException(Component& owner, Text appId, Text username,
-                                              Text message, ErrorCallback done) {
+RoutineHandle LearnerEndpoints::PostException(Component& owner, const std::string& appId,
+                                              const std::string& username,
+                                              const std::string& message, ErrorCallback done) {
   const std::string url = GetPlayerPostExceptionURL(appId, username);
   const ExceptionData body{message};
   return Send(owner, {"PostException", SendPostJsonWebRequest(url, Json::Write(body)), username},

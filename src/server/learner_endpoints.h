@@ -27,35 +27,40 @@ class LearnerEndpoints : public RequestFrame {
                 playerPrefsCollection, playerPrefsByNodeCollection)
   };
 
-  static RoutineHandle GetActivities(Component& owner, Text appId, Text username,
-                                     Text tutorUsername, ErrorCallback done);
-  static RoutineHandle PostActivity(Component& owner, Text tutorUsername,
+  static RoutineHandle GetActivities(Component& owner, const std::string& appId,
+                                     const std::string& username, const std::string& tutorUsername,
+                                     ErrorCallback done);
+  static RoutineHandle PostActivity(Component& owner, const std::string& tutorUsername,
                                     const ActivityCollection& activities, StatusCallback done);
 
-  static RoutineHandle GetProgressNode(Component& owner, Text appId, Text username,
-                                       ErrorCallback done);
+  static RoutineHandle GetProgressNode(Component& owner, const std::string& appId,
+                                       const std::string& username, ErrorCallback done);
   static RoutineHandle PostProgressNode(Component& owner, const ProgressNodeCollection& progress,
                                         StatusCallback done);
-  static RoutineHandle GetProgressObject(Component& owner, Text appId, Text username,
-                                         ErrorCallback done);
+  static RoutineHandle GetProgressObject(Component& owner, const std::string& appId,
+                                         const std::string& username, ErrorCallback done);
   static RoutineHandle PostProgressObject(Component& owner,
                                           const ProgressObjectCollection& progress,
                                           StatusCallback done);
 
-  static RoutineHandle GetPlayerPrefs(Component& owner, Text username, Text tutorUsername,
-                                      ErrorCallback done);
-  static RoutineHandle PostPlayerPrefs(Component& owner, Text username, Text tutorUsername,
+  static RoutineHandle GetPlayerPrefs(Component& owner, const std::string& username,
+                                      const std::string& tutorUsername, ErrorCallback done);
+  static RoutineHandle PostPlayerPrefs(Component& owner, const std::string& username,
+                                       const std::string& tutorUsername,
                                        const PlayerPrefsData& prefs, StatusCallback done);
-  static RoutineHandle GetPlayerPrefsByNode(Component& owner, Text username, Text tutorUsername,
-                                            ErrorCallback done);
-  static RoutineHandle PostPlayerPrefsByNode(Component& owner, Text username, Text tutorUsername,
+  static RoutineHandle GetPlayerPrefsByNode(Component& owner, const std::string& username,
+                                            const std::string& tutorUsername, ErrorCallback done);
+  static RoutineHandle PostPlayerPrefsByNode(Component& owner, const std::string& username,
+                                             const std::string& tutorUsername,
                                              const PlayerPrefsByNodeData& prefs,
                                              StatusCallback done);
 
-  static RoutineHandle GetNotifications(Component& owner, Text appId, Text languageCode,
-                                        Text username, std::uint32_t lastNotificationId,
-                                        ErrorCallback done);
-  static RoutineHandle PostNotificationStatus(Component& owner, Text appId, Text username,
+  static RoutineHandle GetNotifications(Component& owner, const std::string& appId,
+                                        const std::string& languageCode,
+                                        const std::string& username,
+                                        std::uint32_t lastNotificationId, ErrorCallback done);
+  static RoutineHandle PostNotificationStatus(Component& owner, const std::string& appId,
+                                              const std::string& username,
                                               const NotificationStatusCollection& statuses,
                                               ErrorCallback done);
 
@@ -63,7 +68,8 @@ class LearnerEndpoints : public RequestFrame {
   static RoutineHandle GetPlayerTeams(Component& owner, ErrorCallback done);
   static RoutineHandle GetPlayerTeamsEvents(Component& owner, ErrorCallback done);
 
-  static RoutineHandle PostException(Component& owner, Text appId, Text username, Text message,
+  static RoutineHandle PostException(Component& owner, const std::string& appId,
+                                     const std::string& username, const std::string& message,
                                      ErrorCallback done);
 };
 

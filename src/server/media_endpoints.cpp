@@ -31,9 +31,9 @@ Task<std::shared_ptr<SceneBundle>> DecodeBundle(std::string name, std::string_vi
 }  // namespace
 
 template <class T>
-RoutineHandle MediaEndpoints::Load(Component& owner, std::string_view tag, Text url,
+RoutineHandle MediaEndpoints::Load(Component& owner, std::string_view tag, const std::string& url,
                                    Decoder<T> decode, MediaCallback<T> done) {
-  const auto report = [done = std::move(done)](std::int64_t, Text error,
+  const auto report = [done = std::move(done)](std::int64_t, const std::string& error,
                                                std::shared_ptr<T> object) {
     if (done) done(error, std::move(object));
   };
@@ -56,93 +56,105 @@ Routine MediaEndpoints::LoadCoroutine(Call call, Decoder<T> decode, ResultCallba
   if (done) done(outcome.status, outcome.error, std::move(object));
 }
 
-RoutineHandle MediaEndpoints::DownloadTextureFromServer(Component& owner, Text fileHash,
+RoutineHandle MediaEndpoints::DownloadTextureFromServer(Component& owner,
+                                                        const std::string& fileHash,
                                                         MediaCallback<Texture> done) {
   return DownloadTexture(owner, GetPlayerGetDownloadURL(fileHash), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadTextureFromDisk(Component& owner, Text fileHash,
-                                                      Text contentType,
+RoutineHandle MediaEndpoints::DownloadTextureFromDisk(Component& owner, const std::string& fileHash,
+                                                      const std::string& contentType,
                                                       MediaCallback<Texture> done) {
   return DownloadTexture(owner, StoredFileAddress(fileHash, contentType), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadTextureFromInternal(Component& owner, Text fileHash,
-                                                          Text contentType,
+RoutineHandle MediaEndpoints::DownloadTextureFromInternal(Component& owner,
+                                                          const std::string& fileHash,
+                                                          const std::string& contentType,
                                                           MediaCallback<Texture> done) {
   return DownloadTexture(owner, PackedFileAddress(fileHash, contentType), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadTexture(Component& owner, Text url,
+RoutineHandle MediaEndpoints::DownloadTexture(Component& owner, const std::string& url,
                                               MediaCallback<Texture> done) {
   return Load<Texture>(owner, "DownloadTexture", url, DecodeTexture, std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadAudioClipFromServer(Component& owner, Text fileHash,
+RoutineHandle MediaEndpoints::DownloadAudioClipFromServer(Component& owner,
+                                                          const std::string& fileHash,
                                                           MediaCallback<AudioClip> done) {
   return DownloadAudioClip(owner, GetPlayerGetDownloadURL(fileHash), std::move(done), {});
 }
 
-RoutineHandle MediaEndpoints::DownloadAudioClipFromDisk(Component& owner, Text fileHash,
-                                                        Text contentType,
+RoutineHandle MediaEndpoints::DownloadAudioClipFromDisk(Component& owner,
+                                                        const std::string& fileHash,
+                                                        const std::string& contentType,
                                                         MediaCallback<AudioClip> done) {
   return DownloadAudioClip(owner, StoredFileAddress(fileHash, contentType), std::move(done),
                            contentType);
 }
 
-RoutineHandle MediaEndpoints::DownloadAudioClipFromInternal(Component& owner, Text fileHash,
-                                                            Text contentType,
+RoutineHandle MediaEndpoints::DownloadAudioClipFromInternal(Component& owner,
+                                                            const std::string& fileHash,
+                                                            const std::string& contentType,
                                                             MediaCallback<AudioClip> done) {
   return DownloadAudioClip(owner, PackedFileAddress(fileHash, contentType), std::move(done),
                            contentType);
 }
 
-RoutineHandle MediaEndpoints::DownloadAudioClip(Component& owner, Text url,
-                                                MediaCallback<AudioClip> done, Text contentType) {
+RoutineHandle MediaEndpoints::DownloadAudioClip(Component& owner, const std::string& url,
+                                                MediaCallback<AudioClip> done,
+                                                const std::string& contentType) {
   return Load<AudioClip>(owner, "DownloadAudioClip", url,
                          std::bind_front(DecodeAudio, AudioTypeOf(contentType)), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadVideoClipFromServer(Component& owner, Text fileHash,
+RoutineHandle MediaEndpoints::DownloadVideoClipFromServer(Component& owner,
+                                                          const std::string& fileHash,
                                                           MediaCallback<std::string> done) {
   return DownloadVideoClip(owner, GetPlayerGetDownloadURL(fileHash), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadVideoClipFromDisk(Component& owner, Text fileHash,
-                                                        Text contentType,
+RoutineHandle MediaEndpoints::DownloadVideoClipFromDisk(Component& owner,
+                                                        const std::string& fileHash,
+                                                        const std::string& contentType,
                                                         MediaCallback<std::string> done) {
   return DownloadVideoClip(owner, StoredFileAddress(fileHash, contentType), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadVideoClipFromInternal(Component& owner, Text fileHash,
-                                                            Text contentType,
+RoutineHandle MediaEndpoints::DownloadVideoClipFromInternal(Component& owner,
+                                                            const std::string& fileHash,
+                                                            const std::string& contentType,
                                                             MediaCallback<std::string> done) {
   return DownloadVideoClip(owner, PackedFileAddress(fileHash, contentType), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadVideoClip(Component& owner, Text url,
+RoutineHandle MediaEndpoints::DownloadVideoClip(Component& owner, const std::string& url,
                                                 MediaCallback<std::string> done) {
   return Load<std::string>(owner, "DownloadVideoClip", url, KeepBytes, std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadAssetBundleFromServer(Component& owner, Text fileHash,
+RoutineHandle MediaEndpoints::DownloadAssetBundleFromServer(Component& owner,
+                                                            const std::string& fileHash,
                                                             MediaCallback<SceneBundle> done) {
   return DownloadAssetBundle(owner, GetPlayerGetDownloadURL(fileHash), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadAssetBundleFromDisk(Component& owner, Text fileHash,
-                                                          Text contentType,
+RoutineHandle MediaEndpoints::DownloadAssetBundleFromDisk(Component& owner,
+                                                          const std::string& fileHash,
+                                                          const std::string& contentType,
                                                           MediaCallback<SceneBundle> done) {
   return DownloadAssetBundle(owner, StoredFileAddress(fileHash, contentType), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadAssetBundleFromInternal(Component& owner, Text fileHash,
-                                                              Text contentType,
+RoutineHandle MediaEndpoints::DownloadAssetBundleFromInternal(Component& owner,
+                                                              const std::string& fileHash,
+                                                              const std::string& contentType,
                                                               MediaCallback<SceneBundle> done) {
   return DownloadAssetBundle(owner, PackedFileAddress(fileHash, contentType), std::move(done));
 }
 
-RoutineHandle MediaEndpoints::DownloadAssetBundle(Component& owner, Text url,
+RoutineHandle MediaEndpoints::DownloadAssetBundle(Component& owner, const std::string& url,
                                                   MediaCallback<SceneBundle> done) {
   return Load<SceneBundle>(owner, "DownloadAssetBundle", url, std::bind_front(DecodeBundle, url),
                            std::move(done));

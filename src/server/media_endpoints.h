@@ -15,44 +15,51 @@ class MediaEndpoints : public RequestFrame {
   template <class T>
   using MediaCallback = std::function<void(const std::string& error, std::shared_ptr<T> object)>;
 
-  static RoutineHandle DownloadTextureFromServer(Component& owner, Text fileHash,
+  static RoutineHandle DownloadTextureFromServer(Component& owner, const std::string& fileHash,
                                                  MediaCallback<Texture> done);
-  static RoutineHandle DownloadTextureFromDisk(Component& owner, Text fileHash, Text contentType,
+  static RoutineHandle DownloadTextureFromDisk(Component& owner, const std::string& fileHash,
+                                               const std::string& contentType,
                                                MediaCallback<Texture> done);
-  static RoutineHandle DownloadTextureFromInternal(Component& owner, Text fileHash,
-                                                   Text contentType, MediaCallback<Texture> done);
-  static RoutineHandle DownloadTexture(Component& owner, Text url, MediaCallback<Texture> done);
+  static RoutineHandle DownloadTextureFromInternal(Component& owner, const std::string& fileHash,
+                                                   const std::string& contentType,
+                                                   MediaCallback<Texture> done);
+  static RoutineHandle DownloadTexture(Component& owner, const std::string& url,
+                                       MediaCallback<Texture> done);
 
-  static RoutineHandle DownloadAudioClipFromServer(Component& owner, Text fileHash,
+  static RoutineHandle DownloadAudioClipFromServer(Component& owner, const std::string& fileHash,
                                                    MediaCallback<AudioClip> done);
-  static RoutineHandle DownloadAudioClipFromDisk(Component& owner, Text fileHash, Text contentType,
+  static RoutineHandle DownloadAudioClipFromDisk(Component& owner, const std::string& fileHash,
+                                                 const std::string& contentType,
                                                  MediaCallback<AudioClip> done);
-  static RoutineHandle DownloadAudioClipFromInternal(Component& owner, Text fileHash,
-                                                     Text contentType,
+  static RoutineHandle DownloadAudioClipFromInternal(Component& owner, const std::string& fileHash,
+                                                     const std::string& contentType,
                                                      MediaCallback<AudioClip> done);
-  static RoutineHandle DownloadAudioClip(Component& owner, Text url, MediaCallback<AudioClip> done,
-                                         Text contentType);
+  static RoutineHandle DownloadAudioClip(Component& owner, const std::string& url,
+                                         MediaCallback<AudioClip> done,
+                                         const std::string& contentType);
 
   // These give the bytes of the file.
-  static RoutineHandle DownloadVideoClipFromServer(Component& owner, Text fileHash,
+  static RoutineHandle DownloadVideoClipFromServer(Component& owner, const std::string& fileHash,
                                                    MediaCallback<std::string> done);
-  static RoutineHandle DownloadVideoClipFromDisk(Component& owner, Text fileHash, Text contentType,
+  static RoutineHandle DownloadVideoClipFromDisk(Component& owner, const std::string& fileHash,
+                                                 const std::string& contentType,
                                                  MediaCallback<std::string> done);
-  static RoutineHandle DownloadVideoClipFromInternal(Component& owner, Text fileHash,
-                                                     Text contentType,
+  static RoutineHandle DownloadVideoClipFromInternal(Component& owner, const std::string& fileHash,
+                                                     const std::string& contentType,
                                                      MediaCallback<std::string> done);
-  static RoutineHandle DownloadVideoClip(Component& owner, Text url,
+  static RoutineHandle DownloadVideoClip(Component& owner, const std::string& url,
                                          MediaCallback<std::string> done);
 
-  static RoutineHandle DownloadAssetBundleFromServer(Component& owner, Text fileHash,
+  static RoutineHandle DownloadAssetBundleFromServer(Component& owner, const std::string& fileHash,
                                                      MediaCallback<SceneBundle> done);
-  static RoutineHandle DownloadAssetBundleFromDisk(Component& owner, Text fileHash,
-                                                   Text contentType,
+  static RoutineHandle DownloadAssetBundleFromDisk(Component& owner, const std::string& fileHash,
+                                                   const std::string& contentType,
                                                    MediaCallback<SceneBundle> done);
-  static RoutineHandle DownloadAssetBundleFromInternal(Component& owner, Text fileHash,
-                                                       Text contentType,
+  static RoutineHandle DownloadAssetBundleFromInternal(Component& owner,
+                                                       const std::string& fileHash,
+                                                       const std::string& contentType,
                                                        MediaCallback<SceneBundle> done);
-  static RoutineHandle DownloadAssetBundle(Component& owner, Text url,
+  static RoutineHandle DownloadAssetBundle(Component& owner, const std::string& url,
                                            MediaCallback<SceneBundle> done);
 
   // The access token names the player. One who has none yet gets a null texture, and no error.
@@ -64,8 +71,8 @@ class MediaEndpoints : public RequestFrame {
   using Decoder = std::function<Task<std::shared_ptr<T>>(std::string_view bytes)>;
 
   template <class T>
-  static RoutineHandle Load(Component& owner, std::string_view tag, Text url, Decoder<T> decode,
-                            MediaCallback<T> done);
+  static RoutineHandle Load(Component& owner, std::string_view tag, const std::string& url,
+                            Decoder<T> decode, MediaCallback<T> done);
   template <class T>
   static Routine LoadCoroutine(Call call, Decoder<T> decode, ResultCallback<T> done);
 };

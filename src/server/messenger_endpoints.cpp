@@ -16,7 +16,8 @@ RequestFrame::ResultCallback<Record> Handing(Field Record::* field,
 
 }  // namespace
 
-RoutineHandle MessengerEndpoints::GetMessengerThreads(Component& owner, Text appId, Text username,
+RoutineHandle MessengerEndpoints::GetMessengerThreads(Component& owner, const std::string& appId,
+                                                      const std::string& username,
                                                       std::uint32_t lastMessageId,
                                                       ResultCallback<ThreadList> done) {
   const std::string url = GetPlayerGetMessagesURL(appId, username, lastMessageId);
@@ -34,8 +35,8 @@ RoutineHandle MessengerEndpoints::PostMessengerCreateThread(Component& owner,
 }
 
 RoutineHandle MessengerEndpoints::PostMessengerAddThreadParticipants(
-    Component& owner, Text appId, Text threadGuid, const std::vector<std::string>& usernames,
-    ResultCallback<std::vector<std::string>> done) {
+    Component& owner, const std::string& appId, const std::string& threadGuid,
+    const std::vector<std::string>& usernames, ResultCallback<std::vector<std::string>> done) {
   const std::string url = GetPlayerPostAddParticipantsURL();
   const ParticipantsCollection body{appId, threadGuid, usernames};
   return Ask<ParticipantsCollection>(
@@ -43,8 +44,9 @@ RoutineHandle MessengerEndpoints::PostMessengerAddThreadParticipants(
       Handing(&ParticipantsCollection::appPlayers, std::move(done)));
 }
 
-RoutineHandle MessengerEndpoints::PostMessengerNewMessages(Component& owner, Text appId,
-                                                           Text threadGuid,
+RoutineHandle MessengerEndpoints::PostMessengerNewMessages(Component& owner,
+                                                           const std::string& appId,
+                                                           const std::string& threadGuid,
                                                            const MessageList& messages,
                                                            ResultCallback<MessageList> done) {
   const std::string url = GetPlayerPostNewMessagesURL();
@@ -54,7 +56,8 @@ RoutineHandle MessengerEndpoints::PostMessengerNewMessages(Component& owner, Tex
       Handing(&NewMessagesCollection::messages, std::move(done)));
 }
 
-RoutineHandle MessengerEndpoints::PostMessengerStatus(Component& owner, Text appId, Text username,
+RoutineHandle MessengerEndpoints::PostMessengerStatus(Component& owner, const std::string& appId,
+                                                      const std::string& username,
                                                       const MessageStatusList& statuses,
                                                       ResultCallback<MessageStatusList> done) {
   const std::string url = GetPlayerPostMessageStatusURL();

@@ -12,18 +12,20 @@ class MessengerEndpoints : public RequestFrame {
   using MessageList = std::vector<std::shared_ptr<MessageData>>;
   using MessageStatusList = std::vector<MessageStatusFK>;
 
-  static RoutineHandle GetMessengerThreads(Component& owner, Text appId, Text username,
-                                           std::uint32_t lastMessageId,
+  static RoutineHandle GetMessengerThreads(Component& owner, const std::string& appId,
+                                           const std::string& username, std::uint32_t lastMessageId,
                                            ResultCallback<ThreadList> done);
   static RoutineHandle PostMessengerCreateThread(Component& owner, const ThreadData& thread,
                                                  ResultCallback<ThreadData> done);
   static RoutineHandle PostMessengerAddThreadParticipants(
-      Component& owner, Text appId, Text threadGuid, const std::vector<std::string>& usernames,
-      ResultCallback<std::vector<std::string>> done);
-  static RoutineHandle PostMessengerNewMessages(Component& owner, Text appId, Text threadGuid,
+      Component& owner, const std::string& appId, const std::string& threadGuid,
+      const std::vector<std::string>& usernames, ResultCallback<std::vector<std::string>> done);
+  static RoutineHandle PostMessengerNewMessages(Component& owner, const std::string& appId,
+                                                const std::string& threadGuid,
                                                 const MessageList& messages,
                                                 ResultCallback<MessageList> done);
-  static RoutineHandle PostMessengerStatus(Component& owner, Text appId, Text username,
+  static RoutineHandle PostMessengerStatus(Component& owner, const std::string& appId,
+                                           const std::string& username,
                                            const MessageStatusList& statuses,
                                            ResultCallback<MessageStatusList> done);
 };

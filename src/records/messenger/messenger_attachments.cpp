@@ -41,14 +41,14 @@ void PickAndUpload(MediaKind kind, const MessengerManager::GrantedCallback& gran
 
 }  // namespace
 
-void MessengerManager::CreateAttachment_Image(Text threadGuid,
+void MessengerManager::CreateAttachment_Image(const std::string& threadGuid,
                                               const GrantedCallback& grantedCallback,
                                               DoneCallback doneCallback) {
   UploadImage(grantedCallback,
               std::bind_front(OnFileUploaded, threadGuid, std::move(doneCallback)));
 }
 
-void MessengerManager::CreateAttachment_Video(Text threadGuid,
+void MessengerManager::CreateAttachment_Video(const std::string& threadGuid,
                                               const GrantedCallback& grantedCallback,
                                               DoneCallback doneCallback) {
   UploadVideo(grantedCallback,
@@ -65,8 +65,9 @@ void MessengerManager::UploadVideo(const GrantedCallback& grantedCallback,
   PickAndUpload(MediaKind::Video, grantedCallback, std::move(doneCallback));
 }
 
-void MessengerManager::OnFileUploaded(Text threadGuid, const DoneCallback& doneCallback, Text name,
-                                      Text mimeType, Text hash) {
+void MessengerManager::OnFileUploaded(const std::string& threadGuid,
+                                      const DoneCallback& doneCallback, const std::string& name,
+                                      const std::string& mimeType, const std::string& hash) {
   const MessageAttachmentData attachment{
       .label = name, .content = hash, .contentType = mimeType, .isFile = true};
   const bool isSent = !hash.empty() && CreateMessage(threadGuid, attachment);

@@ -42,11 +42,11 @@ void MessengerManager::DeleteConfirmed(bool triggerUpdate) {
   Messenger().DeleteConfirmed(triggerUpdate);
 }
 
-auto MessengerManager::CreateThread(Text guid, Text name) -> Thread {
+auto MessengerManager::CreateThread(const std::string& guid, const std::string& name) -> Thread {
   return CreateThread(guid, name, {Messenger().username()});
 }
 
-auto MessengerManager::CreateThread(Text guid, Text name,
+auto MessengerManager::CreateThread(const std::string& guid, const std::string& name,
                                     std::vector<std::string> participantsUsernames) -> Thread {
   auto thread = std::make_shared<ThreadData>();
   thread->appId = Messenger().owner().appId;
@@ -64,19 +64,21 @@ auto MessengerManager::CreateThread(Thread newThread) -> Thread {
   return newThread;
 }
 
-auto MessengerManager::CreateMessage(Text threadGuid, Text body) -> Message {
+auto MessengerManager::CreateMessage(const std::string& threadGuid, const std::string& body)
+    -> Message {
   Message message = NewOwnMessage();
   message->body = body;
   return CreateMessage(threadGuid, std::move(message));
 }
 
-auto MessengerManager::CreateMessage(Text threadGuid, MessageAttachmentData attachment) -> Message {
+auto MessengerManager::CreateMessage(const std::string& threadGuid,
+                                     MessageAttachmentData attachment) -> Message {
   Message message = NewOwnMessage();
   message->attachments.push_back(std::move(attachment));
   return CreateMessage(threadGuid, std::move(message));
 }
 
-auto MessengerManager::CreateMessage(Text threadGuid, Message newMessage) -> Message {
+auto MessengerManager::CreateMessage(const std::string& threadGuid, Message newMessage) -> Message {
   newMessage->body = ReplaceNonPrintingUnits(newMessage->body);
   const Thread thread = GetThread(threadGuid);
   if (!thread) {
@@ -89,8 +91,9 @@ auto MessengerManager::CreateMessage(Text threadGuid, Message newMessage) -> Mes
   return newMessage;
 }
 
-void MessengerManager::UpdateMessageStatus(Text threadGuid, Text messageGuid,
-                                           MessageStatus newStatus, bool serialize) {
+void MessengerManager::UpdateMessageStatus(const std::string& threadGuid,
+                                           const std::string& messageGuid, MessageStatus newStatus,
+                                           bool serialize) {
   MessengerManagerInternal& messenger = Messenger();
   const Message message = GetMessage(threadGuid, messageGuid);
   if (!message || !MessengerRules::RaiseStatus(*message, newStatus, messenger.username())) return;
@@ -100,35 +103,37 @@ void MessengerManager::UpdateMessageStatus(Text threadGuid, Text messageGuid,
   if (messenger.post.isPosting()) messenger.post.Delayed();
 }
 
-auto MessengerManager::GetThread(Text threadGuid) -> Thread {
+auto MessengerManager::GetThread(const std::string& threadGuid) -> Thread {
   return Messenger().GetThread(threadGuid);
 }
 
-int MessengerManager::FindThread(Text threadGuid) {
+int MessengerManager::FindThread(const std::string& threadGuid) {
   return IndexBy(Messenger().threads(), &ThreadData::guid, threadGuid);
 }
 
-auto MessengerManager::GetMessage(Text threadGuid, Text messageGuid) -> Message {
+auto MessengerManager::GetMessage(const std::string& threadGuid, const std::string& messageGuid)
+    -> Message {
   const int index = FindMessage(threadGuid, messageGuid);
   return index < 0 ? nullptr : GetThread(threadGuid)->messages[index];
 }
 
-int MessengerManager::FindMessage(Text threadGuid, Text messageGuid) {
+int MessengerManager::FindMessage(const std::string& threadGuid, const std::string& messageGuid) {
   const Thread thread = GetThread(threadGuid);
   return thread ? IndexBy(thread->messages, &MessageData::guid, messageGuid) : -1;
 }
 
-int MessengerManager::FindMessage(Text threadGuid, std::uint32_t messageId) {
+int MessengerManager::FindMessage(const std::string& threadGuid, std::uint32_t messageId) {
   const Thread thread = GetThread(threadGuid);
   return thread ? IndexBy(thread->messages, &MessageData::id, messageId) : -1;
 }
 
-auto MessengerManager::GetMessages(Text threadGuid) -> std::optional<std::vector<Message>> {
+auto MessengerManager::GetMessages(const std::string& threadGuid)
+    -> std::optional<std::vector<Message>> {
   const Thread thread = GetThread(threadGuid);
   return thread ? std::optional(thread->messages) : std::nullopt;
 }
 
-int MessengerManager::GetMessagesCount(Text threadGuid) {
+int MessengerManager::GetMessagesCount(const std::string& threadGuid) {
   const Thread thread = GetThread(threadGuid);
   return thread ? static_cast<int>(thread->messages.size()) : 0;
 }
@@ -142,7 +147,7 @@ int MessengerManager::GetUnreadMessagesCount() {
   return count;
 }
 
-int MessengerManager::GetUnreadMessagesCount(Text threadGuid) {
+int MessengerManager::GetUnreadMessagesCount(const std::string& threadGuid) {
   const Thread thread = GetThread(threadGuid);
   return thread ? MessengerRules::CountUnread(*thread, Messenger().username()) : 0;
 }

@@ -21,12 +21,12 @@ struct MessengerManager {
   using MessageStatus = TavioStudio::MessageStatus;
   using Thread = std::shared_ptr<ThreadData>;
   using Message = std::shared_ptr<MessageData>;
-  using Text = const std::string&;
   // Any callback may be empty. This one is called when the gallery's picker opens.
   using GrantedCallback = std::function<void()>;
   using DoneCallback = std::function<void(bool isSent)>;
   // The hash is empty when nothing was uploaded.
-  using UploadCallback = std::function<void(Text name, Text mimeType, Text hash)>;
+  using UploadCallback = std::function<void(const std::string& name, const std::string& mimeType,
+                                            const std::string& hash)>;
 
   // A fetch or a post has changed the store.
   static Event<>& OnMessengerUpdated();
@@ -44,38 +44,42 @@ struct MessengerManager {
 
   // An empty guid is made up, and a known one gives its thread. A thread reaches the server with
   // its first message.
-  static Thread CreateThread(Text guid, Text name);
-  static Thread CreateThread(Text guid, Text name, std::vector<std::string> participantsUsernames);
+  static Thread CreateThread(const std::string& guid, const std::string& name);
+  static Thread CreateThread(const std::string& guid, const std::string& name,
+                             std::vector<std::string> participantsUsernames);
   static Thread CreateThread(Thread newThread);
   // Null, after an error, when there is no such thread. See ReplaceNonPrintingUnits for the body.
-  static Message CreateMessage(Text threadGuid, Text body);
-  static Message CreateMessage(Text threadGuid, MessageAttachmentData attachment);
-  static Message CreateMessage(Text threadGuid, Message newMessage);
+  static Message CreateMessage(const std::string& threadGuid, const std::string& body);
+  static Message CreateMessage(const std::string& threadGuid, MessageAttachmentData attachment);
+  static Message CreateMessage(const std::string& threadGuid, Message newMessage);
   // Only raises a status, and never that of an own message.
-  static void UpdateMessageStatus(Text threadGuid, Text messageGuid, MessageStatus newStatus,
-                                  bool serialize);
+  static void UpdateMessageStatus(const std::string& threadGuid, const std::string& messageGuid,
+                                  MessageStatus newStatus, bool serialize);
 
   // What is not there gives null, none, the position -1 or the count 0.
-  static Thread GetThread(Text threadGuid);
-  static int FindThread(Text threadGuid);
-  static Message GetMessage(Text threadGuid, Text messageGuid);
-  static int FindMessage(Text threadGuid, Text messageGuid);
-  static int FindMessage(Text threadGuid, std::uint32_t messageId);
-  static std::optional<std::vector<Message>> GetMessages(Text threadGuid);
-  static int GetMessagesCount(Text threadGuid);
+  static Thread GetThread(const std::string& threadGuid);
+  static int FindThread(const std::string& threadGuid);
+  static Message GetMessage(const std::string& threadGuid, const std::string& messageGuid);
+  static int FindMessage(const std::string& threadGuid, const std::string& messageGuid);
+  static int FindMessage(const std::string& threadGuid, std::uint32_t messageId);
+  static std::optional<std::vector<Message>> GetMessages(const std::string& threadGuid);
+  static int GetMessagesCount(const std::string& threadGuid);
   static int GetUnreadMessagesCount();
-  static int GetUnreadMessagesCount(Text threadGuid);
+  static int GetUnreadMessagesCount(const std::string& threadGuid);
 
   // --- Attachments, from the gallery.
 
-  static void CreateAttachment_Image(Text threadGuid, const GrantedCallback& grantedCallback,
+  static void CreateAttachment_Image(const std::string& threadGuid,
+                                     const GrantedCallback& grantedCallback,
                                      DoneCallback doneCallback);
-  static void CreateAttachment_Video(Text threadGuid, const GrantedCallback& grantedCallback,
+  static void CreateAttachment_Video(const std::string& threadGuid,
+                                     const GrantedCallback& grantedCallback,
                                      DoneCallback doneCallback);
   static void UploadImage(const GrantedCallback& grantedCallback, UploadCallback doneCallback);
   static void UploadVideo(const GrantedCallback& grantedCallback, UploadCallback doneCallback);
-  static void OnFileUploaded(Text threadGuid, const DoneCallback& doneCallback, Text name,
-                             Text mimeType, Text hash);
+  static void OnFileUploaded(const std::string& threadGuid, const DoneCallback& doneCallback,
+                             const std::string& name, const std::string& mimeType,
+                             const std::string& hash);
 
   // --- The server.
 
