@@ -76,7 +76,6 @@ REFLECT(AppController) {
   REFLECT_OPERATION(CheckDownloadedContents);
   REFLECT_OPERATION(InitTeamDataLoader);
   REFLECT_OPERATION(SetLastTeamEventDispatched);
-  REFLECT_OPERATION(ClearLastTeamEventDispatched);
   type.Operation("CallTuteeSync", &Self::SelectTutee);
 }
 

@@ -210,7 +210,6 @@ class AppController : public AppState {
     return lastTeamEventDispatched;
   }
   void SetLastTeamEventDispatched(std::shared_ptr<TeamEventData> teamEvent);
-  void ClearLastTeamEventDispatched() { lastTeamEventDispatched = nullptr; }
 
   RoutineHandle InitTuteeDataLoader(std::string tuteeUsername);
   RoutineHandle CallTuteeSync(std::string tuteeUsername, Action done);

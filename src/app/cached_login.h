@@ -4,8 +4,8 @@
 
 #include "foundation/model/login_data.h"
 
-// The record of the last sign-in on this device, kept encrypted in one slot of the settings. A
-// failure is logged, and leaves the slot as it was.
+// The record of the last sign-in on this device, kept encrypted under one key of the settings. A
+// failure is logged, and leaves that key as it was.
 namespace VostDigital::TavioStudio::CachedLogin {
 
 inline constexpr const char* LoginDataPPK = "VostDigital.TavioStudio.WelcomeSceneManager.LoginData";

@@ -32,9 +32,9 @@ struct PlayerPrefsRules : PreferenceRules {
   static constexpr const char* kPostAction = "post dirty PlayerPrefs items";
 
   static StoreSlots<Record> SlotsOf(const StoreOwner& owner);
-  static RoutineHandle Get(const StoreOwner& owner, RequestFrame::ErrorCallback done);
+  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done);
   static RoutineHandle Post(const StoreOwner& owner, const Record& body,
-                            RequestFrame::StatusCallback done);
+                            RequestJob::StatusCallback done);
 };
 
 struct PlayerPrefsByNodeRules : PreferenceRules {
@@ -47,9 +47,9 @@ struct PlayerPrefsByNodeRules : PreferenceRules {
   static constexpr const char* kPostAction = "post dirty PlayerPrefsByNode items";
 
   static StoreSlots<Record> SlotsOf(const StoreOwner& owner);
-  static RoutineHandle Get(const StoreOwner& owner, RequestFrame::ErrorCallback done);
+  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done);
   static RoutineHandle Post(const StoreOwner& owner, const Record& body,
-                            RequestFrame::StatusCallback done);
+                            RequestJob::StatusCallback done);
 };
 
 }  // namespace VostDigital::TavioStudio

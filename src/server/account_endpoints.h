@@ -1,11 +1,11 @@
 #pragma once
 
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
 
 // Sign-in, registration, tutees and the profile. Texts are sent as they are given.
-class AccountEndpoints : public RequestFrame {
+class AccountEndpoints : public RequestJob {
  public:
   // The answer is null on failure.
   template <class Answer>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
 
 // What the player shows. "FromInternal" reads the copy packed with the installation. A tutor's name
 // only sends the answer to the tutee's slot.
-class ContentEndpoints : public RequestFrame {
+class ContentEndpoints : public RequestJob {
  public:
   struct TemplatePrefsUpdateData {
     std::uint64_t pageNodeId = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
 
 // Downloads and uploads. Bytes travel in strings.
-class FileEndpoints : public RequestFrame {
+class FileEndpoints : public RequestJob {
  public:
   // The transfer lasts only as long as the call.
   using TransferCallback = std::function<void(const HttpTransfer& transfer)>;

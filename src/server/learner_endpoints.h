@@ -1,12 +1,12 @@
 #pragma once
 
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
 
 // The learner's records. A collection is posted whole, as it is at the call. A tutor's name only
 // sends the answer to the tutee's slot.
-class LearnerEndpoints : public RequestFrame {
+class LearnerEndpoints : public RequestJob {
  public:
   struct ExceptionData {
     std::string message;

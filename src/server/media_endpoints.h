@@ -3,13 +3,13 @@
 #include "engine/graphics/texture.h"
 #include "engine/media/clips.h"
 #include "engine/scene/scene_library.h"
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
 
 // Loads media from the server, the local file store ("FromDisk"), the copy packed with the
 // installation ("FromInternal") or any address. A file that cannot be decoded fails the call.
-class MediaEndpoints : public RequestFrame {
+class MediaEndpoints : public RequestJob {
  public:
   // The object is null on failure.
   template <class T>

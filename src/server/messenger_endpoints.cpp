@@ -5,8 +5,8 @@ namespace {
 
 // Hands `done` one field of the answer.
 template <class Record, class Field>
-RequestFrame::ResultCallback<Record> Handing(Field Record::* field,
-                                             RequestFrame::ResultCallback<Field> done) {
+RequestJob::ResultCallback<Record> Handing(Field Record::* field,
+                                           RequestJob::ResultCallback<Field> done) {
   return [field, done = std::move(done)](std::int64_t status, const std::string& error,
                                          const std::shared_ptr<Record>& answer) {
     if (done)

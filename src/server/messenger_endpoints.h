@@ -1,12 +1,12 @@
 #pragma once
 
 #include "foundation/model/messenger.h"
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
 
 // The messenger keeps no slot: each answer goes to the callback.
-class MessengerEndpoints : public RequestFrame {
+class MessengerEndpoints : public RequestJob {
  public:
   using ThreadList = std::vector<std::shared_ptr<ThreadData>>;
   using MessageList = std::vector<std::shared_ptr<MessageData>>;

@@ -9,7 +9,7 @@
 
 namespace VostDigital::TavioStudio {
 
-// The player's only way to the platform's server. RequestFrame says how every operation behaves.
+// The player's only way to the platform's server. RequestJob says how every operation behaves.
 //
 //   co_await RuntimeServerManager::GetAppFromServer(*this, appId, LogErrorIfFails);
 //   if (const auto app = RuntimeServerManager::appResponse()) ...

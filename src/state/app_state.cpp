@@ -32,6 +32,7 @@ REFLECT(AppState) {
   REFLECT_FIELD(OnWaitingForDownloadList);
   REFLECT_FIELD(OnDownloadProgressUpdated);
   REFLECT_OPERATION(NotifyDiscardCurrentPageFromHistoryTop);
+  REFLECT_OPERATION(ClearLastTeamEventDispatched);
 }
 
 AppState* AppState::instance() { return Service<CurrentAppState>().instance; }

@@ -139,6 +139,8 @@ class AppState : public Component, public LoadedContent, public FolderLayout, pu
   }
   // The next page that opens does not put the one shown into the back history.
   void NotifyDiscardCurrentPageFromHistoryTop() { discardCurrentPageFromHistory = true; }
+  // The event whose page opened last no longer sets the limits of an activity.
+  void ClearLastTeamEventDispatched() { lastTeamEventDispatched = nullptr; }
   // Posts every unsent change; the routine ends when all the uploads have.
   virtual RoutineHandle PostAllDirtyData() = 0;
 

@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "foundation/extensions/dates.h"
 #include "foundation/text/strings.h"
-#include "server/request_frame.h"
+#include "server/request_job.h"
 #include "store/store_file.h"
 #include "store/store_owner.h"
 
@@ -47,8 +47,9 @@ class SyncedCollection {
   SyncedCollection(StoreOwner owner, std::string_view fileName, ChangeStamps::Stamp stamp)
       : owner_(std::move(owner)),
         stamp_(stamp),
-        file_(owner_.PathOf(fileName),
-              [this](Record& stored, const Record& local) { Overlay(stored, local, {}); }) {
+        file_(owner_.PathOf(fileName), [this](Record& stored, const Record& local) {
+          KeepNewerLocalItems(stored, local, {});
+        }) {
     file_.onMissing = [this] { owner_.SetStamp(stamp_, {}); };
   }
   SyncedCollection(const SyncedCollection&) = delete;
@@ -95,7 +96,7 @@ class SyncedCollection {
     const DateTime madeAt = StampOf(fetched);
     if (madeAt == DateTime()) confirmedAt_.clear();
     isFetched_ = true;
-    Overlay(fetched, file_.data(), madeAt);
+    KeepNewerLocalItems(fetched, file_.data(), madeAt);
     file_.data() = std::move(fetched);
     const bool wasRead = file_.isRead();
     return serialize && file_.Save() && wasRead;
@@ -121,7 +122,7 @@ class SyncedCollection {
   }
 
   // The callback of such a fetch.
-  RequestFrame::ErrorCallback Reinstalling(const ResponseCache::Slot<Record>& slot) {
+  RequestJob::ErrorCallback Reinstalling(const ResponseCache::Slot<Record>& slot) {
     return [this, &slot](const std::string& error) {
       if (!IsBlank(error)) return Log::Error("{}", error);
       if (const std::shared_ptr<Record> fetched = slot()) Reinstall(*fetched);
@@ -155,7 +156,9 @@ class SyncedCollection {
     owner_.SetStamp(stamp_, {});
   }
 
-  void Overlay(Record& base, const Record& local, DateTime baseMadeAt) const {
+  // Keeps in `base` the local items that are newer than it: the unsent ones, and those that the
+  // server confirmed after it had made `base`.
+  void KeepNewerLocalItems(Record& base, const Record& local, DateTime baseMadeAt) const {
     Items kept;
     std::set<Key> keys;
     for (const Element& item : local.collection) {

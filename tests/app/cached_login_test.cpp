@@ -24,17 +24,17 @@ constexpr const char* kRecord =
     R"("pictureHash":"FACE"})";
 
 TEST_F(CachedLoginTest, TheRecordIsSealedAfreshEachTimeAndReadsBackWhole) {
-  Settings& slots = Service<Settings>();
+  Settings& settings = Service<Settings>();
   CachedLogin::Delete();
   CachedLogin::Invalidate();
-  EXPECT_FALSE(slots.HasKey(CachedLogin::LoginDataPPK));
+  EXPECT_FALSE(settings.HasKey(CachedLogin::LoginDataPPK));
   EXPECT_EQ(CachedLogin::Get(), nullptr);
 
   const auto record = Json::Read<LoginData>(kRecord);
   CachedLogin::Store(record);
-  const std::string first = slots.GetString(CachedLogin::LoginDataPPK);
+  const std::string first = settings.GetString(CachedLogin::LoginDataPPK);
   CachedLogin::Store(record);
-  EXPECT_NE(slots.GetString(CachedLogin::LoginDataPPK), first);
+  EXPECT_NE(settings.GetString(CachedLogin::LoginDataPPK), first);
   EXPECT_THAT(first, testing::Not(testing::HasSubstr("token")));
   EXPECT_EQ(Json::Write(*CachedLogin::Get()), kRecord);
 

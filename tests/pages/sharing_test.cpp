@@ -4,24 +4,31 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-using SharingTest = AppTest;
-
 // One frame of silence.
 constexpr char kSilentWav[] =
     "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
 
-TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
-  PageCollection pages{1, {TestPage{.node = 1}.Build()}};
-  for (const std::uint64_t id : {1, 2, 3, 4, 5}) {
-    const std::string hash = fmt::format("picture{}", id);
-    // The sound is fetched as a page fills it, and must be one.
-    server.Put("files/" + hash, id == 5 ? std::string(kSilentWav, sizeof kSilentWav - 1)
-                                        : Texture(2, 2).EncodeToPNG());
-    pages.collection[0]->pageObjects.push_back(
-        {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
+class SharingTest : public AppTest {
+ protected:
+  // Holds the page of node 1, whose objects 1 to `count` each show the file "pictureID" of the
+  // server: a picture, or for `soundId` a sound, which is fetched as a page fills it and must be
+  // one.
+  void HoldPageOfFiles(std::uint64_t count, std::uint64_t soundId = 0) {
+    PageCollection pages{1, {TestPage{.node = 1}.Build()}};
+    for (std::uint64_t id = 1; id <= count; ++id) {
+      const std::string hash = fmt::format("picture{}", id);
+      server.Put("files/" + hash, id == soundId ? std::string(kSilentWav, sizeof kSilentWav - 1)
+                                                : Texture(2, 2).EncodeToPNG());
+      pages.collection[0]->pageObjects.push_back(
+          {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
+    }
+    app().contentDownloadMode = AppState::ContentDownloadMode::Live;
+    app().setPageCollection(std::make_shared<PageCollection>(pages));
   }
-  app().contentDownloadMode = AppState::ContentDownloadMode::Live;
-  app().setPageCollection(std::make_shared<PageCollection>(pages));
+};
+
+TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
+  HoldPageOfFiles(5, 5);
   LoadScene(R"(
 - Canvas: {}
   children:
@@ -91,15 +98,7 @@ TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
 }
 
 TEST_F(SharingTest, TheZoomPanelSharesOnlyThePictureOpenedLast) {
-  PageCollection pages{1, {TestPage{.node = 1}.Build()}};
-  for (const std::uint64_t id : {1, 2}) {
-    const std::string hash = fmt::format("picture{}", id);
-    server.Put("files/" + hash, Texture(2, 2).EncodeToPNG());
-    pages.collection[0]->pageObjects.push_back(
-        {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
-  }
-  app().contentDownloadMode = AppState::ContentDownloadMode::Live;
-  app().setPageCollection(std::make_shared<PageCollection>(pages));
+  HoldPageOfFiles(2);
   const auto picture = [](int id, const char* anchors) {
     return fmt::format(R"(
     - name: Picture{0}

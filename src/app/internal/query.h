@@ -52,7 +52,7 @@ class Query final : public QueryBase {
 
  private:
   const ResponseCache::Slot<Record>& slot_;
-  std::function<RoutineHandle(RequestFrame::ErrorCallback)> send_;
+  std::function<RoutineHandle(RequestJob::ErrorCallback)> send_;
   std::shared_ptr<Record> answer_;
 };
 

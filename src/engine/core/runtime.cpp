@@ -36,7 +36,7 @@ Runtime::~Runtime() {
     Owned last = std::move(owned_.back());
     owned_.pop_back();
     last.instance.reset();
-    slots_[last.slot] = nullptr;
+    byIndex_[last.index] = nullptr;
   }
   currentRuntime = nullptr;
 }
@@ -48,7 +48,7 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::IfAny() { return currentRuntime; }
 
-std::size_t Runtime::NewSlot() {
+std::size_t Runtime::NewIndex() {
   static std::size_t count = 0;
   return count++;
 }
@@ -57,11 +57,11 @@ void Runtime::ThrowMissing(const std::type_info& type) {
   throw std::logic_error(fmt::format("Nothing provides {}.", type.name()));
 }
 
-void Runtime::Adopt(std::size_t slot, std::shared_ptr<void> instance) {
-  if (slot >= slots_.size()) slots_.resize(slot + 1);
-  if (slots_[slot]) throw std::logic_error("A service was provided twice.");
-  slots_[slot] = instance.get();
-  owned_.push_back({slot, std::move(instance)});
+void Runtime::Adopt(std::size_t index, std::shared_ptr<void> instance) {
+  if (index >= byIndex_.size()) byIndex_.resize(index + 1);
+  if (byIndex_[index]) throw std::logic_error("A service was provided twice.");
+  byIndex_[index] = instance.get();
+  owned_.push_back({index, std::move(instance)});
 }
 
 }  // namespace VostDigital

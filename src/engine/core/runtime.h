@@ -29,7 +29,7 @@ class Runtime {
   template <class Interface, class Implementation>
   Implementation& Provide(std::unique_ptr<Implementation> instance) {
     Implementation& result = *instance;
-    Adopt(SlotOf<Interface>(), std::shared_ptr<Interface>(std::move(instance)));
+    Adopt(IndexOf<Interface>(), std::shared_ptr<Interface>(std::move(instance)));
     return result;
   }
 
@@ -46,26 +46,26 @@ class Runtime {
 
   template <class T>
   T* Find() const {
-    const std::size_t slot = SlotOf<T>();
-    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
+    const std::size_t index = IndexOf<T>();
+    return index < byIndex_.size() ? static_cast<T*>(byIndex_[index]) : nullptr;
   }
 
  private:
   struct Owned {
-    std::size_t slot;
+    std::size_t index;
     std::shared_ptr<void> instance;
   };
 
   template <class T>
-  static std::size_t SlotOf() {
-    static const std::size_t slot = NewSlot();
-    return slot;
+  static std::size_t IndexOf() {
+    static const std::size_t index = NewIndex();
+    return index;
   }
-  static std::size_t NewSlot();
+  static std::size_t NewIndex();
   [[noreturn]] static void ThrowMissing(const std::type_info& type);
-  void Adopt(std::size_t slot, std::shared_ptr<void> instance);
+  void Adopt(std::size_t index, std::shared_ptr<void> instance);
 
-  std::vector<void*> slots_;
+  std::vector<void*> byIndex_;
   std::vector<Owned> owned_;
 };
 

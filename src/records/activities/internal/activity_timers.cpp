@@ -53,7 +53,7 @@ void ActivityManagerInternal::Enforce(std::uint64_t nodeId, const TimeLimit& lim
   AppState& app = AppState::Current();
   TavioPlayerPrefsByNode::SetString(limit.isEventEnd ? app.currentNodeId : nodeId, "dateLimit",
                                     ExtensionUtils::ToISOString(limit.end));
-  app.lastTeamEventDispatched = nullptr;
+  app.ClearLastTeamEventDispatched();
   ScheduleFinishActivity(nodeId, limit.end, limit.status);
 }
 

@@ -32,12 +32,12 @@ struct ProgressNodeRules : ProgressRules<ProgressNodeItem, &ProgressNodeItem::pa
     return {ChangeStamps::currentProgNodeData, ResponseCache::getProgressNodeResponse,
             ResponseCache::postProgressNodeResponse};
   }
-  static RoutineHandle Get(const StoreOwner& owner, RequestFrame::ErrorCallback done) {
+  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done) {
     return RuntimeServerManager::GetProgressNode(AppState::Current(), owner.appId, owner.username,
                                                  std::move(done));
   }
   static RoutineHandle Post(const StoreOwner&, const Record& body,
-                            RequestFrame::StatusCallback done) {
+                            RequestJob::StatusCallback done) {
     return RuntimeServerManager::PostProgressNode(AppState::Current(), body, std::move(done));
   }
 };
@@ -54,12 +54,12 @@ struct ProgressObjectRules : ProgressRules<ProgressObjectItem, &ProgressObjectIt
     return {ChangeStamps::currentProgPageObj, ResponseCache::getProgressObjectResponse,
             ResponseCache::postProgressObjectResponse};
   }
-  static RoutineHandle Get(const StoreOwner& owner, RequestFrame::ErrorCallback done) {
+  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done) {
     return RuntimeServerManager::GetProgressObject(AppState::Current(), owner.appId, owner.username,
                                                    std::move(done));
   }
   static RoutineHandle Post(const StoreOwner&, const Record& body,
-                            RequestFrame::StatusCallback done) {
+                            RequestJob::StatusCallback done) {
     return RuntimeServerManager::PostProgressObject(AppState::Current(), body, std::move(done));
   }
 };

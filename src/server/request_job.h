@@ -15,15 +15,15 @@
 
 namespace VostDigital::TavioStudio {
 
-// What all server operations share. Each takes the component that runs it first and its callback
-// last, builds and starts its request at once, and gives the routine that waits for the answer. The
-// callback may be empty. It is called exactly once, in a later frame, unless the routine is stopped
-// before: then the request is aborted and no slot changes. Nothing is retried.
+// The one job behind every server operation. Each takes the component that runs it first and its
+// callback last, builds and starts its request at once, and gives the routine that waits for the
+// answer. The callback may be empty. It is called exactly once, in a later frame, unless the
+// routine is stopped before: then the request is aborted and no slot changes. Nothing is retried.
 //
 // The error text is empty exactly on success. It is the server's own body where there is one.
 // The status is 0 when no answer of the server came, and so also when what came cannot be read: a
 // damaged gzip stream, or a network's sign-in page where a record was expected.
-class RequestFrame : public BaseServerConnectionManager, public ResponseCache {
+class RequestJob : public BaseServerConnectionManager, public ResponseCache {
  public:
   using ErrorCallback = std::function<void(const std::string& error)>;
   using StatusCallback = std::function<void(std::int64_t status, const std::string& error)>;

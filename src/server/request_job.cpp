@@ -1,4 +1,4 @@
-#include "server/request_frame.h"
+#include "server/request_job.h"
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -14,10 +14,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 HttpHeader Authorization() {
   const auto login = ResponseCache::loginResponse();
-  return {RequestFrame::HttpRequestHeaderAuthorization, login ? login->access_token : ""};
+  return {RequestJob::HttpRequestHeaderAuthorization, login ? login->access_token : ""};
 }
 
-HttpHeader AcceptJson() { return {RequestFrame::HttpRequestHeaderAccept, kJsonType}; }
+HttpHeader AcceptJson() { return {RequestJob::HttpRequestHeaderAccept, kJsonType}; }
 
 std::unique_ptr<HttpTransfer> Start(HttpRequest request) {
   return Service<Http>().Start(std::move(request));
@@ -27,53 +27,53 @@ std::unique_ptr<HttpTransfer> StartWithJson(const char* verb, std::string url, s
   return Start(
       {verb,
        std::move(url),
-       {Authorization(), {RequestFrame::HttpRequestHeaderContentType, kJsonType}, AcceptJson()},
+       {Authorization(), {RequestJob::HttpRequestHeaderContentType, kJsonType}, AcceptJson()},
        std::move(json)});
 }
 
 }  // namespace
 
-auto RequestFrame::SendGetJsonWebRequest(std::string url) -> Transfer {
+auto RequestJob::SendGetJsonWebRequest(std::string url) -> Transfer {
   return Start({HttpVerbGET, std::move(url), {Authorization(), AcceptJson()}});
 }
 
-auto RequestFrame::SendGetFileWebRequest(std::string url) -> Transfer {
+auto RequestJob::SendGetFileWebRequest(std::string url) -> Transfer {
   return Start({HttpVerbGET, std::move(url), {Authorization()}});
 }
 
-auto RequestFrame::SendGetFileWebRequestWithoutAuthorization(std::string url) -> Transfer {
+auto RequestJob::SendGetFileWebRequestWithoutAuthorization(std::string url) -> Transfer {
   return Start({HttpVerbGET, std::move(url)});
 }
 
-auto RequestFrame::SendPostJsonWebRequest(std::string url, std::string json) -> Transfer {
+auto RequestJob::SendPostJsonWebRequest(std::string url, std::string json) -> Transfer {
   return StartWithJson(HttpVerbPOST, std::move(url), std::move(json));
 }
 
-auto RequestFrame::SendPutJsonWebRequest(std::string url, std::string json) -> Transfer {
+auto RequestJob::SendPutJsonWebRequest(std::string url, std::string json) -> Transfer {
   return StartWithJson(HttpVerbPUT, std::move(url), std::move(json));
 }
 
-auto RequestFrame::SendPostFileWebRequest(std::string url, std::vector<FormSection> form)
+auto RequestJob::SendPostFileWebRequest(std::string url, std::vector<FormSection> form)
     -> Transfer {
   return Start(
       {HttpVerbPOST, std::move(url), {Authorization(), AcceptJson()}, {}, std::move(form)});
 }
 
-auto RequestFrame::SendDeleteWebRequest(std::string url) -> Transfer {
+auto RequestJob::SendDeleteWebRequest(std::string url) -> Transfer {
   return Start({HttpVerbDELETE, std::move(url), {Authorization(), AcceptJson()}});
 }
 
-WaitUntil RequestFrame::EndOf(const HttpTransfer& transfer) {
+WaitUntil RequestJob::EndOf(const HttpTransfer& transfer) {
   return WaitUntil([&transfer] { return transfer.isDone(); });
 }
 
-auto RequestFrame::OutcomeOf(const HttpResponse& response) -> Outcome {
+auto RequestJob::OutcomeOf(const HttpResponse& response) -> Outcome {
   if (response.ok()) return {response.status};
   // Callers take a blank error text for success.
   return {response.status, IsBlank(response.body) ? response.error : response.body};
 }
 
-auto RequestFrame::TryParseRequestResult(const HttpResponse& response, const Reader& read)
+auto RequestJob::TryParseRequestResult(const HttpResponse& response, const Reader& read)
     -> Outcome {
   if (!response.ok()) return OutcomeOf(response);
 
@@ -93,7 +93,7 @@ auto RequestFrame::TryParseRequestResult(const HttpResponse& response, const Rea
   return {.status = response.status, .hadBody = !text.empty()};
 }
 
-void RequestFrame::LogResult(const Call& call, const Outcome& outcome) {
+void RequestJob::LogResult(const Call& call, const Outcome& outcome) {
   const HttpRequest& request = call.transfer->request();
   const std::int64_t status = call.transfer->response().status;
   if (outcome.error.empty()) return Log::Debug("{} response: {}", call.tag, status);
@@ -106,27 +106,27 @@ void RequestFrame::LogResult(const Call& call, const Outcome& outcome) {
   Log::Error("{} response: {}", call.tag, status);
 }
 
-void RequestFrame::ReadAnswer(std::string_view text, NodeTagsCollection& tags) {
+void RequestJob::ReadAnswer(std::string_view text, NodeTagsCollection& tags) {
   Json::ReadInto(text, tags.collection);
 }
 
-auto RequestFrame::Reporting(ErrorCallback done) -> Completion {
+auto RequestJob::Reporting(ErrorCallback done) -> Completion {
   return [done = std::move(done)](const Outcome& outcome) {
     if (done) done(outcome.error);
   };
 }
 
-auto RequestFrame::Reporting(StatusCallback done) -> Completion {
+auto RequestJob::Reporting(StatusCallback done) -> Completion {
   return [done = std::move(done)](const Outcome& outcome) {
     if (done) done(outcome.status, outcome.error);
   };
 }
 
-RoutineHandle RequestFrame::Run(Component& owner, Call call, Reader read, Completion done) {
+RoutineHandle RequestJob::Run(Component& owner, Call call, Reader read, Completion done) {
   return owner.StartRoutine(RunCoroutine(std::move(call), std::move(read), std::move(done)));
 }
 
-Routine RequestFrame::RunCoroutine(Call call, Reader read, Completion done) {
+Routine RequestJob::RunCoroutine(Call call, Reader read, Completion done) {
   co_await EndOf(*call.transfer);
   const Outcome outcome = TryParseRequestResult(call.transfer->response(), read);
   LogResult(call, outcome);
