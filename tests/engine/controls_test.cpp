@@ -51,7 +51,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndTheArrowsInWholeSteps) {
   EXPECT_NEAR(Find("Fill").size().x, track.width * 0.7f, 0.01);
   PressKey(Key::Left);
   // Taken at its edge, the knob does not jump.
-  Press(Spot("Knob").point + Vector2{11, 0});
+  Press(Spot("Knob").position + Vector2{11, 0});
   MoveTo(track.center() + Vector2{24, 200});
   MoveTo(track.max() + Vector2{500, 0});
   Release();
@@ -81,7 +81,7 @@ TEST_F(ControlsTest, ADropdownOffersALongListToPointerAndKeys) {
   EXPECT_EQ(Find<Text>("Caption").text(), "(XX) More");
 
   PressKey(Key::Enter);
-  EXPECT_TRUE(Find("Dropdown List").ContainsWorldPoint(Spot("Item 200").point));
+  EXPECT_TRUE(Find("Dropdown List").ContainsWorldPoint(Spot("Item 200").position));
   Type("e");
   PressKey(Key::Up);
   PressKey(Key::Enter);
@@ -154,7 +154,7 @@ class ScrollTest : public EngineTest {
   void Fling(float pixelsAFrame) {
     Press("View", By::Touch);
     for (int i = 1; i <= 4; ++i)
-      MoveTo(Spot("View").point + Vector2{0, pixelsAFrame * i}, By::Touch);
+      MoveTo(Spot("View").position + Vector2{0, pixelsAFrame * i}, By::Touch);
     Release(By::Touch);
   }
 
@@ -197,7 +197,7 @@ TEST_F(ScrollTest, FlungContentGlidesBouncesAndComesToRest) {
   EXPECT_EQ(Service<FrameLoop>().nextFrameDue(), std::nullopt);
 
   Fling(20);
-  Tap(Spot("View").point + Vector2{0, 150});
+  Tap(Spot("View").position + Vector2{0, 150});
   EXPECT_EQ(view().velocity(), Vector2{});
   EXPECT_EQ(clicks_, 0) << "The tap that stops the list is no click.";
 }
@@ -206,7 +206,7 @@ TEST_F(ScrollTest, OnlyElasticContentStretches) {
   for (const auto type : {ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Clamped}) {
     view().movementType = type;
     Press("View");
-    MoveTo(Spot("View").point - Vector2{0, 100});
+    MoveTo(Spot("View").position - Vector2{0, 100});
     EXPECT_NEAR(scrolled(), type == ScrollRect::MovementType::Elastic ? -20 : 0, 0.1);
     Release();
     Settle();

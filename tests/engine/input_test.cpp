@@ -68,12 +68,12 @@ TEST_F(InputTest, AGestureReachesItsHandlersInOrder) {
   Load(kTwoTriggers);
   for (const By by : {By::Touch, By::Mouse}) {
     Press("A", by);
-    MoveTo(Spot("A").point + Vector2{9, 0}, by);
+    MoveTo(Spot("A").position + Vector2{9, 0}, by);
     EXPECT_THAT(TakeJournal(), ElementsAre("A enter", "A down", "A may drag"));
     EXPECT_TRUE(events().isPrimaryHeld());
     MoveTo("B", by);
     EXPECT_THAT(TakeJournal(), ElementsAre("A exit", "B enter", "A begin", "A drag"));
-    EXPECT_EQ(events().primaryPosition(), Spot("B").point);
+    EXPECT_EQ(events().primaryPosition(), Spot("B").position);
     Release(by);
     EXPECT_FALSE(events().isPrimaryHeld());
     MoveTo(Vector2{1, 1});

@@ -358,10 +358,10 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
   const std::vector<std::string> files = OwnFiles(pristine.path());
   ASSERT_GT(files.size(), 10U);
   const std::size_t damages = files.size() * kWays.size();
-  const std::vector<std::size_t> points = SweepPoints(damages, damages / 40);
-  for (const std::size_t point : points) {
-    const std::string& file = files[point / kWays.size()];
-    const auto way = static_cast<int>(point % kWays.size());
+  const std::vector<std::size_t> cases = SweepCases(damages, damages / 40);
+  for (const std::size_t damage : cases) {
+    const std::string& file = files[damage / kWays.size()];
+    const auto way = static_cast<int>(damage % kWays.size());
     SCOPED_TRACE(file + " " + kWays[way]);
     CopyFolder(pristine.path(), data.path());
     data.Put(file, Damaged(pristine.Get(file), way));
@@ -370,7 +370,7 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
     Stop();
     if (FullSweep()) std::cout << file << " " << kWays[way] << ": started\n" << std::flush;
   }
-  std::cout << "Damaged " << points.size() << " times over " << files.size() << " files.\n";
+  std::cout << "Damaged " << cases.size() << " times over " << files.size() << " files.\n";
 }
 
 TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {

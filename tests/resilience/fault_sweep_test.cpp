@@ -2,7 +2,7 @@
 // then a restart on a sound disk and network: the learner's saved work reaches the server, every
 // file parses, no partial download counts as present, and the player reaches the home page.
 //
-// CI walks a few points of each sweep, others each day; TAVIO_FULL_SWEEP=1 walks every point.
+// CI walks a few cases of each sweep, others each day; TAVIO_FULL_SWEEP=1 walks every case.
 
 #include <iostream>
 
@@ -57,17 +57,16 @@ TEST(FaultSweepTest, EveryFileOperationFailsOnceFromThenOnAndInACrash) {
   const auto& operations = SoundWalk().operations;
   ASSERT_GT(operations.size(), 100U);
   if (FullSweep()) std::cout << "The road makes " << operations.size() << " file operations.\n";
-  for (const std::size_t point : SweepPoints(operations.size(), 2)) {
-    const std::string at = fmt::format("operation {} ({})", point + 1, Describe(operations[point]));
+  for (const std::size_t step : SweepCases(operations.size(), 2)) {
+    const std::string at = fmt::format("operation {} ({})", step + 1, Describe(operations[step]));
     WalkAndRecover(
-        "Failing once " + at, [point](RoadWorld& world) { world.files().FailOnce(point + 1); },
+        "Failing once " + at, [step](RoadWorld& world) { world.files().FailOnce(step + 1); },
         false);
     WalkAndRecover(
-        "Failing from " + at, [point](RoadWorld& world) { world.files().FailFrom(point + 1); },
+        "Failing from " + at, [step](RoadWorld& world) { world.files().FailFrom(step + 1); },
         false);
     WalkAndRecover(
-        "Crashing at " + at, [point](RoadWorld& world) { world.files().FailFrom(point + 1); },
-        true);
+        "Crashing at " + at, [step](RoadWorld& world) { world.files().FailFrom(step + 1); }, true);
   }
 }
 
@@ -83,12 +82,12 @@ TEST(FaultSweepTest, EveryRequestIsRefusedCutBeforeOrAfterActingAndGarbled) {
        [](Dev::DevServer& server, Dev::Match match) { server.Cut(match, Dev::When::AfterActing); }},
       {"garbled", [](Dev::DevServer& server, Dev::Match match) { server.Garble(match); }},
   };
-  for (const std::size_t point : SweepPoints(requests.size(), 1)) {
+  for (const std::size_t step : SweepCases(requests.size(), 1)) {
     for (const auto& [name, fault] : faults) {
       WalkAndRecover(
-          fmt::format("Request {} ({}) {}", point + 1, requests[point].line(), name),
-          [&fault, point](RoadWorld& world) {
-            fault(world.server, {.skip = static_cast<int>(point)});
+          fmt::format("Request {} ({}) {}", step + 1, requests[step].line(), name),
+          [&fault, step](RoadWorld& world) {
+            fault(world.server, {.skip = static_cast<int>(step)});
           },
           false);
     }

@@ -57,14 +57,14 @@ class EngineTest : public testing::Test {
   // --- Input. Each sends real Qt events to the window and runs the frames that handle them.
 
   enum class By { Mouse, RightButton, Touch, SecondTouch };
-  // A point of the screen, y upwards, or the middle of an object.
+  // A place on the screen, y upwards, or the middle of an object.
   struct Spot {
-    Spot(Vector2 at) : point(at) {}
-    Spot(const SceneObject& target) : point(target.worldRect().center()), object(&target) {}
+    Spot(Vector2 at) : position(at) {}
+    Spot(const SceneObject& target) : position(target.worldRect().center()), object(&target) {}
     Spot(const std::string& path) : Spot(Find(path)) {}
     Spot(const char* path) : Spot(Find(path)) {}
 
-    Vector2 point;
+    Vector2 position;
     const SceneObject* object = nullptr;
   };
 

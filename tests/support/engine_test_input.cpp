@@ -38,13 +38,13 @@ void EngineTest::Click(Spot spot, By by) {
 }
 
 void EngineTest::Press(Spot spot, By by) {
-  held_[by] = spot.point;
-  SendPointer(PointerAction::Press, spot.point, by);
+  held_[by] = spot.position;
+  SendPointer(PointerAction::Press, spot.position, by);
 }
 
 void EngineTest::MoveTo(Spot spot, By by) {
-  if (held_.contains(by)) held_[by] = spot.point;
-  SendPointer(PointerAction::Move, spot.point, by);
+  if (held_.contains(by)) held_[by] = spot.position;
+  SendPointer(PointerAction::Move, spot.position, by);
 }
 
 void EngineTest::Release(By by) {
@@ -53,13 +53,13 @@ void EngineTest::Release(By by) {
 
 void EngineTest::Drag(Spot from, Vector2 travel, By by) {
   Press(from, by);
-  for (int step = 1; step <= 10; ++step) MoveTo(from.point + travel * step / 10, by);
+  for (int step = 1; step <= 10; ++step) MoveTo(from.position + travel * step / 10, by);
   Step(0.12);
   Release(by);
 }
 
 void EngineTest::Wheel(Spot spot, float notches) {
-  QWheelEvent event(InWindow(spot.point), OnDesktop(spot.point), {},
+  QWheelEvent event(InWindow(spot.position), OnDesktop(spot.position), {},
                     {0, RoundToInt(notches * int{QWheelEvent::DefaultDeltasPerStep})}, {}, {},
                     Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&ListeningWindow(), &event);

@@ -18,7 +18,7 @@ Share ThisShare() {
   return share;
 }
 
-std::vector<std::size_t> SweepPoints(std::size_t count, std::size_t few) {
+std::vector<std::size_t> SweepCases(std::size_t count, std::size_t few) {
   std::size_t stride = std::max<std::size_t>(count / std::max<std::size_t>(few, 1), 1), offset = 0;
   if (FullSweep()) {
     const Share share = ThisShare();
@@ -28,9 +28,9 @@ std::vector<std::size_t> SweepPoints(std::size_t count, std::size_t few) {
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     offset = static_cast<std::size_t>(today.time_since_epoch().count()) % stride;
   }
-  std::vector<std::size_t> points;
-  for (std::size_t point = offset; point < count; point += stride) points.push_back(point);
-  return points;
+  std::vector<std::size_t> cases;
+  for (std::size_t at = offset; at < count; at += stride) cases.push_back(at);
+  return cases;
 }
 
 }  // namespace VostDigital
