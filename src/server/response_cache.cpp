@@ -6,9 +6,13 @@
 
 namespace VostDigital::TavioStudio {
 
-struct ResponseCache::Responses {
-  std::map<const void*, Content> bySlot;
+namespace {
+
+struct Responses {
+  std::map<const void*, ResponseSlotContent> bySlot;
 };
+
+}  // namespace
 
 void ResponseCache::ResetAllResponses() {
   auto login = loginResponse();
@@ -20,7 +24,7 @@ void ResponseCache::SetCachedLoginResponse(std::shared_ptr<LoginResponseObject> 
   Store(loginResponse, std::move(response));
 }
 
-auto ResponseCache::ContentOf(const void* slot) -> Content& {
+ResponseSlotContent& ResponseSlotContent::Of(const void* slot) {
   return Service<Responses>().bySlot[slot];
 }
 

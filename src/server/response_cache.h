@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "foundation/model/activities.h"
 #include "foundation/model/app_data.h"
@@ -16,6 +17,7 @@
 #include "foundation/model/teams.h"
 #include "server/account_records.h"
 #include "server/file_records.h"
+#include "server/response_slot.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -26,14 +28,7 @@ class ResponseCache : public AccountRecords, public FileRecords {
  public:
   // Names a slot by its own address. What the slot holds belongs to the runtime.
   template <class Record>
-  struct Slot {
-    std::shared_ptr<Record> operator()() const {
-      return std::static_pointer_cast<Record>(ContentOf(this).record);
-    }
-    // The call succeeded, but its answer had no body or LacksContent. Such a record is no reason to
-    // give up a good local copy.
-    bool isBlank() const { return ContentOf(this).isBlank; }
-  };
+  using Slot = ResponseSlot<Record>;
 
   static constexpr Slot<LoginResponseObject> loginResponse{};
   static constexpr Slot<RegisterResponseObject> registerResponse{};
@@ -91,17 +86,8 @@ class ResponseCache : public AccountRecords, public FileRecords {
   template <class Record>
   static void Store(const Slot<Record>& slot, std::shared_ptr<Record> record, bool hadBody = true) {
     const bool isBlank = record && (!hadBody || LacksContent(*record));
-    ContentOf(&slot) = {std::move(record), isBlank};
+    ResponseSlotContent::Of(&slot) = {std::move(record), isBlank};
   }
-
- private:
-  struct Content {
-    std::shared_ptr<void> record;
-    bool isBlank = false;
-  };
-  struct Responses;
-
-  static Content& ContentOf(const void* slot);
 };
 
 }  // namespace VostDigital::TavioStudio
