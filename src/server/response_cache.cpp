@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/runtime.h"
+#include "foundation/model/i18n.h"
+#include "foundation/model/page_data.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -13,6 +15,10 @@ struct Responses {
 };
 
 }  // namespace
+
+bool ResponseCache::LacksContent(const PageCollection& pages) { return pages.collection.empty(); }
+
+bool ResponseCache::LacksContent(const I18n& texts) { return texts.i18n.empty(); }
 
 void ResponseCache::ResetAllResponses() {
   auto login = loginResponse();
