@@ -11,11 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "engine/values/date_time.h"
 #include "foundation/extensions/dates.h"
 #include "foundation/text/strings.h"
 #include "prefs/store/store_file.h"
 #include "prefs/store/store_owner.h"
-#include "server/request_frame.h"
+#include "server/response_slot.h"
+#include "server/server_callbacks.h"
+#include "state/change_stamps.h"
+#include "state/local_copy.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -120,7 +126,7 @@ class SyncedCollection {
   }
 
   // The callback of such a fetch.
-  RequestFrame::ErrorCallback Reinstalling(const ResponseCache::Slot<Record>& slot) {
+  ErrorCallback Reinstalling(const ResponseSlot<Record>& slot) {
     return [this, &slot](const std::string& error) {
       if (!IsBlank(error)) return Log::Error("{}", error);
       if (const std::shared_ptr<Record> fetched = slot()) Reinstall(*fetched);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/activities/internal/activity_tree.h"
+#include "server/response_cache.h"
 
 namespace VostDigital::TavioStudio {
 
