@@ -4,7 +4,10 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/routine.h"
 #include "foundation/model/preferences.h"
+#include "server/server_callbacks.h"
+#include "state/folder_layout.h"
 #include "store/posted_collection.h"
 
 namespace VostDigital::TavioStudio {
@@ -32,9 +35,8 @@ struct PlayerPrefsRules : PreferenceRules {
   static constexpr const char* kPostAction = "post dirty PlayerPrefs items";
 
   static StoreSlots<Record> SlotsOf(const StoreOwner& owner);
-  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done);
-  static RoutineHandle Post(const StoreOwner& owner, const Record& body,
-                            RequestJob::StatusCallback done);
+  static RoutineHandle Get(const StoreOwner& owner, ErrorCallback done);
+  static RoutineHandle Post(const StoreOwner& owner, const Record& body, StatusCallback done);
 };
 
 struct PlayerPrefsByNodeRules : PreferenceRules {
@@ -47,9 +49,8 @@ struct PlayerPrefsByNodeRules : PreferenceRules {
   static constexpr const char* kPostAction = "post dirty PlayerPrefsByNode items";
 
   static StoreSlots<Record> SlotsOf(const StoreOwner& owner);
-  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done);
-  static RoutineHandle Post(const StoreOwner& owner, const Record& body,
-                            RequestJob::StatusCallback done);
+  static RoutineHandle Get(const StoreOwner& owner, ErrorCallback done);
+  static RoutineHandle Post(const StoreOwner& owner, const Record& body, StatusCallback done);
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -1,6 +1,14 @@
 #include "server/content_endpoints.h"
 
 #include "foundation/io_utils.h"
+#include "foundation/model/app_data.h"
+#include "foundation/model/app_stats_data.h"
+#include "foundation/model/downloads.h"
+#include "foundation/model/i18n.h"
+#include "foundation/model/node_access.h"
+#include "foundation/model/node_collection.h"
+#include "foundation/model/page_data.h"
+#include "foundation/model/preferences.h"
 
 namespace VostDigital::TavioStudio {
 namespace {

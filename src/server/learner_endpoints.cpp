@@ -1,6 +1,9 @@
 #include "server/learner_endpoints.h"
 
 #include "engine/core/log.h"
+#include "foundation/model/activities.h"
+#include "foundation/model/notifications.h"
+#include "foundation/model/teams.h"
 #include "server/log_privacy.h"
 
 namespace VostDigital::TavioStudio {

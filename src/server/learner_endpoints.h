@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/fields.h"
+#include "foundation/model/preferences.h"
+#include "foundation/model/progress.h"
 #include "server/request_job.h"
 
 namespace VostDigital::TavioStudio {
+
+struct ActivityAnswer;
 
 // The learner's records. A collection is posted whole, as it is at the call. A tutor's name only
 // sends the answer to the tutee's slot.

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "foundation/encryption_utils.h"
+#include "foundation/model/node_access.h"
 #include "foundation/text/strings.h"
 #include "server/log_privacy.h"
 

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "server/base_server_connection_manager.h"
 #include "server/response_cache.h"
+#include "server/server_callbacks.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -25,12 +26,10 @@ namespace VostDigital::TavioStudio {
 // damaged gzip stream, or a network's sign-in page where a record was expected.
 class RequestJob : public BaseServerConnectionManager, public ResponseCache {
  public:
-  using ErrorCallback = std::function<void(const std::string& error)>;
-  using StatusCallback = std::function<void(std::int64_t status, const std::string& error)>;
-  // The result is null on failure.
+  using ErrorCallback = TavioStudio::ErrorCallback;
+  using StatusCallback = TavioStudio::StatusCallback;
   template <class T>
-  using ResultCallback =
-      std::function<void(std::int64_t status, const std::string& error, std::shared_ptr<T> result)>;
+  using ResultCallback = TavioStudio::ResultCallback<T>;
 
   static constexpr const char* HttpVerbGET = "GET";
   static constexpr const char* HttpVerbHEAD = "HEAD";

@@ -3,12 +3,22 @@
 #include <map>
 
 #include "engine/core/runtime.h"
+#include "foundation/model/i18n.h"
+#include "foundation/model/page_data.h"
 
 namespace VostDigital::TavioStudio {
 
-struct ResponseCache::Responses {
-  std::map<const void*, Content> bySlot;
+namespace {
+
+struct Responses {
+  std::map<const void*, ResponseSlotContent> bySlot;
 };
+
+}  // namespace
+
+bool ResponseCache::LacksContent(const PageCollection& pages) { return pages.collection.empty(); }
+
+bool ResponseCache::LacksContent(const I18n& texts) { return texts.i18n.empty(); }
 
 void ResponseCache::ResetAllResponses() {
   auto login = loginResponse();
@@ -20,7 +30,7 @@ void ResponseCache::SetCachedLoginResponse(std::shared_ptr<LoginResponseObject> 
   Store(loginResponse, std::move(response));
 }
 
-auto ResponseCache::ContentOf(const void* slot) -> Content& {
+ResponseSlotContent& ResponseSlotContent::Of(const void* slot) {
   return Service<Responses>().bySlot[slot];
 }
 

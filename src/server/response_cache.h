@@ -1,23 +1,36 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "foundation/model/activities.h"
-#include "foundation/model/app_data.h"
-#include "foundation/model/app_stats_data.h"
-#include "foundation/model/downloads.h"
-#include "foundation/model/i18n.h"
-#include "foundation/model/node_access.h"
-#include "foundation/model/node_collection.h"
-#include "foundation/model/notifications.h"
-#include "foundation/model/page_data.h"
-#include "foundation/model/preferences.h"
-#include "foundation/model/progress.h"
-#include "foundation/model/teams.h"
 #include "server/account_records.h"
 #include "server/file_records.h"
+#include "server/response_slot.h"
 
 namespace VostDigital::TavioStudio {
+
+// The records of the slots. A file that reads one includes its model.
+struct ActivityCollection;
+struct AppData;
+struct AppPrefsData;
+struct AppStatsData;
+struct DownloadPointsCollection;
+struct I18n;
+struct NodeCollection;
+struct NodesNotAllowedCollection;
+struct NodesNotAllowedTuteeCollection;
+struct NodeTagsCollection;
+struct NotificationData;
+struct NotificationStatusCollection;
+struct PageCollection;
+struct PageData;
+struct PlayerPrefsByNodeData;
+struct PlayerPrefsData;
+struct PlayerTeamData;
+struct PlayerTeamEventsData;
+struct ProgressNodeCollection;
+struct ProgressObjectCollection;
+struct TemplatePrefsData;
 
 // The last answer of each operation: null at first and after a failure. Read a slot in the
 // operation's callback, as in RuntimeServerManager::appResponse(). A later call puts a new record
@@ -26,14 +39,7 @@ class ResponseCache : public AccountRecords, public FileRecords {
  public:
   // Names a slot by its own address. What the slot holds belongs to the runtime.
   template <class Record>
-  struct Slot {
-    std::shared_ptr<Record> operator()() const {
-      return std::static_pointer_cast<Record>(ContentOf(this).record);
-    }
-    // The call succeeded, but its answer had no body or LacksContent. Such a record is no reason to
-    // give up a good local copy.
-    bool isBlank() const { return ContentOf(this).isBlank; }
-  };
+  using Slot = ResponseSlot<Record>;
 
   static constexpr Slot<LoginResponseObject> loginResponse{};
   static constexpr Slot<RegisterResponseObject> registerResponse{};
@@ -78,8 +84,8 @@ class ResponseCache : public AccountRecords, public FileRecords {
   static constexpr Slot<I18n> getI18nResponse{};
 
   // True for a record that is of no use without items, and has none.
-  static bool LacksContent(const PageCollection& pages) { return pages.collection.empty(); }
-  static bool LacksContent(const I18n& texts) { return texts.i18n.empty(); }
+  static bool LacksContent(const PageCollection& pages);
+  static bool LacksContent(const I18n& texts);
   static bool LacksContent(const auto&) { return false; }
 
   // Clears every slot but loginResponse.
@@ -91,17 +97,8 @@ class ResponseCache : public AccountRecords, public FileRecords {
   template <class Record>
   static void Store(const Slot<Record>& slot, std::shared_ptr<Record> record, bool hadBody = true) {
     const bool isBlank = record && (!hadBody || LacksContent(*record));
-    ContentOf(&slot) = {std::move(record), isBlank};
+    ResponseSlotContent::Of(&slot) = {std::move(record), isBlank};
   }
-
- private:
-  struct Content {
-    std::shared_ptr<void> record;
-    bool isBlank = false;
-  };
-  struct Responses;
-
-  static Content& ContentOf(const void* slot);
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -5,6 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "server/response_slot.h"
+#include "state/change_stamps.h"
 #include "store/delayed_post.h"
 #include "store/synced_collection.h"
 
@@ -14,8 +18,8 @@ namespace VostDigital::TavioStudio {
 template <class Record>
 struct StoreSlots {
   ChangeStamps::Stamp stamp;
-  const ResponseCache::Slot<Record>& fetched;
-  const ResponseCache::Slot<Record>& posted;
+  const ResponseSlot<Record>& fetched;
+  const ResponseSlot<Record>& posted;
 };
 
 // A SyncedCollection whose post is a single request. It is a member of its internal. Its rules add:

@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "engine/values/date_time.h"
 #include "foundation/extensions/dates.h"
 #include "foundation/text/strings.h"
-#include "server/request_job.h"
+#include "server/response_slot.h"
+#include "server/server_callbacks.h"
+#include "state/change_stamps.h"
+#include "state/local_copy.h"
 #include "store/store_file.h"
 #include "store/store_owner.h"
 
@@ -122,7 +127,7 @@ class SyncedCollection {
   }
 
   // The callback of such a fetch.
-  RequestJob::ErrorCallback Reinstalling(const ResponseCache::Slot<Record>& slot) {
+  ErrorCallback Reinstalling(const ResponseSlot<Record>& slot) {
     return [this, &slot](const std::string& error) {
       if (!IsBlank(error)) return Log::Error("{}", error);
       if (const std::shared_ptr<Record> fetched = slot()) Reinstall(*fetched);

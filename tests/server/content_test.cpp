@@ -1,3 +1,10 @@
+#include "foundation/model/app_data.h"
+#include "foundation/model/app_stats_data.h"
+#include "foundation/model/i18n.h"
+#include "foundation/model/node_access.h"
+#include "foundation/model/node_collection.h"
+#include "foundation/model/page_data.h"
+#include "foundation/model/preferences.h"
 #include "server/client_test.h"
 
 namespace VostDigital::TavioStudio {

@@ -1,3 +1,7 @@
+#include "foundation/model/activities.h"
+#include "foundation/model/notifications.h"
+#include "foundation/model/preferences.h"
+#include "foundation/model/progress.h"
 #include "server/client_test.h"
 
 namespace VostDigital::TavioStudio {

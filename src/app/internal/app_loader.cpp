@@ -8,6 +8,8 @@
 #include "device/settings.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_library.h"
+#include "foundation/model/app_data.h"
+#include "foundation/model/i18n.h"
 #include "foundation/model/template_data.h"
 #include "server/runtime_server_manager.h"
 #include "state/change_stamps.h"

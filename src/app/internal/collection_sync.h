@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/internal/query.h"
+#include "foundation/model/app_stats_data.h"
 #include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {

@@ -1,5 +1,8 @@
 #include "app/internal/collection_tables.h"
 
+#include "foundation/model/app_stats_data.h"
+#include "foundation/model/node_access.h"
+#include "foundation/model/teams.h"
 #include "prefs/tavio_app_prefs.h"
 #include "prefs/tavio_player_prefs.h"
 #include "prefs/tavio_template_prefs.h"

@@ -6,6 +6,7 @@
 
 #include "app/internal/collection_tables.h"
 #include "app/internal/file_attempt.h"
+#include "foundation/model/notifications.h"
 #include "foundation/text/strings.h"
 #include "records/notifications/notification_manager.h"
 #include "state/local_copy.h"

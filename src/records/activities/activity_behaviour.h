@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "foundation/model/activities.h"
 
 namespace VostDigital::TavioStudio {
+
+struct ActivityItemAnswer;
 
 // A template scene's way to the player's activities.
 class ActivityBehaviour : public Component {

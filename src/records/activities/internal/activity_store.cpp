@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "records/activities/internal/activity_tree.h"
+#include "server/response_cache.h"
+#include "state/folder_layout.h"
 
 namespace VostDigital::TavioStudio {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/activities/internal/activity_store.h"
+#include "server/file_records.h"
 
 namespace VostDigital::TavioStudio {
 

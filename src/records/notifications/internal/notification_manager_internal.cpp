@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "foundation/model/notifications.h"
 #include "records/notifications/notification_manager.h"
 #include "server/runtime_server_manager.h"
 

@@ -8,9 +8,9 @@ namespace {
 using Dev::When;
 using testing::ElementsAre;
 
-using RequestFrameTest = ClientTest;
+using RequestJobTest = ClientTest;
 
-TEST_F(RequestFrameTest, ChoosesTheHost) {
+TEST_F(RequestJobTest, ChoosesTheHost) {
   using enum AppState::Environment;
   const auto hostOf = [](AppState::Environment environment) {
     Client::setEnvironment(environment);
@@ -30,7 +30,7 @@ TEST_F(RequestFrameTest, ChoosesTheHost) {
   EXPECT_EQ(hostOf(Homolog), Client::HostHomologURL);
 }
 
-TEST_F(RequestFrameTest, ATextStaysOneSegmentOnTheWire) {
+TEST_F(RequestJobTest, ATextStaysOneSegmentOnTheWire) {
   const std::pair<std::string, std::string> cases[] = {{".", "%2E"},
                                                        {"..", "%2E%2E"},
                                                        {"../x", "..%2Fx"},
@@ -44,7 +44,7 @@ TEST_F(RequestFrameTest, ATextStaysOneSegmentOnTheWire) {
   }
 }
 
-TEST_F(RequestFrameTest, EachKindOfRequestSendsItsHeadersAndNoOthers) {
+TEST_F(RequestJobTest, EachKindOfRequestSendsItsHeadersAndNoOthers) {
   const auto sent = [this](const Heard&) {
     std::string names;
     for (const auto& [name, value] : LastRequest().headers) {
@@ -72,7 +72,7 @@ TEST_F(RequestFrameTest, EachKindOfRequestSendsItsHeadersAndNoOthers) {
   EXPECT_EQ(sent(CALL(GetServerStatus)), "Authorization=|" + accept);
 }
 
-TEST_F(RequestFrameTest, ReadsPlainCompressedAndEmptyAnswers) {
+TEST_F(RequestJobTest, ReadsPlainCompressedAndEmptyAnswers) {
   const std::string json = R"({"unknown":1,"code":"up"})";
   const std::pair<std::string, std::string> cases[] = {{json, "up"},
                                                        {"\xEF\xBB\xBF" + json, "up"},
@@ -88,7 +88,7 @@ TEST_F(RequestFrameTest, ReadsPlainCompressedAndEmptyAnswers) {
   }
 }
 
-TEST_F(RequestFrameTest, EveryFailureHasATextAndClearsOnlyItsSlot) {
+TEST_F(RequestJobTest, EveryFailureHasATextAndClearsOnlyItsSlot) {
   std::string damaged = *EncryptionUtils::GZipCompress(R"({"code":"up"})");
   const std::string cutShort = damaged.substr(0, damaged.size() - 4);
   damaged[damaged.size() - 6] ^= 1;
@@ -124,7 +124,7 @@ TEST_F(RequestFrameTest, EveryFailureHasATextAndClearsOnlyItsSlot) {
   }
 }
 
-TEST_F(RequestFrameTest, PassesOnTheServersWordsAndLogsAHarmlessBody) {
+TEST_F(RequestJobTest, PassesOnTheServersWordsAndLogsAHarmlessBody) {
   server.Refuse({}, 409, " {\"error\":\"LOCKED\"}\n");
   EXPECT_EQ(CALL(PostPlayerPrefs, kUser, "", {}).error, " {\"error\":\"LOCKED\"}\n");
   EXPECT_THAT(TakeErrors(),
@@ -134,7 +134,7 @@ TEST_F(RequestFrameTest, PassesOnTheServersWordsAndLogsAHarmlessBody) {
                           "PostPlayerPrefs response: 409"));
 }
 
-TEST_F(RequestFrameTest, TheLastAnswerStaysAndAResetKeepsOnlyTheSignIn) {
+TEST_F(RequestJobTest, TheLastAnswerStaysAndAResetKeepsOnlyTheSignIn) {
   server.Stall({}, When::AfterActing);
   const RoutineHandle slow = Client::GetPlayerInfo(app(), nullptr);
   Advance(1);
@@ -150,7 +150,7 @@ TEST_F(RequestFrameTest, TheLastAnswerStaysAndAResetKeepsOnlyTheSignIn) {
   EXPECT_EQ(Client::loginResponse()->access_token, "token-of-ana");
 }
 
-TEST_F(RequestFrameTest, ARequestEndsWithItsOwnerOrWithThePlayer) {
+TEST_F(RequestJobTest, ARequestEndsWithItsOwnerOrWithThePlayer) {
   Heard heard;
   server.Stall({.times = 3});
   Client::GetServerStatus(app(), heard.callback());
