@@ -13,13 +13,13 @@ auto PlayerPrefsRules::SlotsOf(const StoreOwner& owner) -> StoreSlots<Record> {
           ResponseCache::postPlayerPrefsTuteeResponse};
 }
 
-RoutineHandle PlayerPrefsRules::Get(const StoreOwner& owner, RequestJob::ErrorCallback done) {
+RoutineHandle PlayerPrefsRules::Get(const StoreOwner& owner, ErrorCallback done) {
   return RuntimeServerManager::GetPlayerPrefs(AppState::Current(), owner.username,
                                               owner.tutorUsername, std::move(done));
 }
 
 RoutineHandle PlayerPrefsRules::Post(const StoreOwner& owner, const Record& body,
-                                     RequestJob::StatusCallback done) {
+                                     StatusCallback done) {
   return RuntimeServerManager::PostPlayerPrefs(AppState::Current(), owner.username,
                                                owner.tutorUsername, body, std::move(done));
 }
@@ -34,13 +34,13 @@ auto PlayerPrefsByNodeRules::SlotsOf(const StoreOwner& owner) -> StoreSlots<Reco
           ResponseCache::postPlayerPrefsTuteeByNodeResponse};
 }
 
-RoutineHandle PlayerPrefsByNodeRules::Get(const StoreOwner& owner, RequestJob::ErrorCallback done) {
+RoutineHandle PlayerPrefsByNodeRules::Get(const StoreOwner& owner, ErrorCallback done) {
   return RuntimeServerManager::GetPlayerPrefsByNode(AppState::Current(), owner.username,
                                                     owner.tutorUsername, std::move(done));
 }
 
 RoutineHandle PlayerPrefsByNodeRules::Post(const StoreOwner& owner, const Record& body,
-                                           RequestJob::StatusCallback done) {
+                                           StatusCallback done) {
   return RuntimeServerManager::PostPlayerPrefsByNode(AppState::Current(), owner.username,
                                                      owner.tutorUsername, body, std::move(done));
 }

@@ -5,8 +5,7 @@ namespace {
 
 // Hands `done` one field of the answer.
 template <class Record, class Field>
-RequestJob::ResultCallback<Record> Handing(Field Record::* field,
-                                           RequestJob::ResultCallback<Field> done) {
+ResultCallback<Record> Handing(Field Record::* field, ResultCallback<Field> done) {
   return [field, done = std::move(done)](std::int64_t status, const std::string& error,
                                          const std::shared_ptr<Record>& answer) {
     if (done)

@@ -26,11 +26,6 @@ namespace VostDigital::TavioStudio {
 // damaged gzip stream, or a network's sign-in page where a record was expected.
 class RequestJob : public BaseServerConnectionManager, public ResponseCache {
  public:
-  using ErrorCallback = TavioStudio::ErrorCallback;
-  using StatusCallback = TavioStudio::StatusCallback;
-  template <class T>
-  using ResultCallback = TavioStudio::ResultCallback<T>;
-
   static constexpr const char* HttpVerbGET = "GET";
   static constexpr const char* HttpVerbHEAD = "HEAD";
   static constexpr const char* HttpVerbPOST = "POST";
@@ -89,7 +84,8 @@ class RequestJob : public BaseServerConnectionManager, public ResponseCache {
 
   // For one whose answer goes to a slot.
   template <class Record, class Callback>
-  static RoutineHandle Fetch(Component& owner, Call call, const Slot<Record>& slot, Callback done) {
+  static RoutineHandle Fetch(Component& owner, Call call, const ResponseSlot<Record>& slot,
+                             Callback done) {
     return Receive<Record>(
         owner, std::move(call),
         [&slot, report = Reporting(std::move(done))](const Outcome& outcome, auto record) {

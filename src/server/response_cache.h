@@ -37,51 +37,47 @@ struct TemplatePrefsData;
 // there and leaves the one that was taken alone.
 class ResponseCache : public AccountRecords, public FileRecords {
  public:
-  // Names a slot by its own address. What the slot holds belongs to the runtime.
-  template <class Record>
-  using Slot = ResponseSlot<Record>;
-
-  static constexpr Slot<LoginResponseObject> loginResponse{};
-  static constexpr Slot<RegisterResponseObject> registerResponse{};
-  static constexpr Slot<RecoverTokenResponseObject> recoverResponse{};
-  static constexpr Slot<RegisterTuteeResponse> registerTuteeResponse{};
-  static constexpr Slot<PlayerInfoResponseObject> playerInfoResponse{};
-  static constexpr Slot<PingDataResponseObject> pingDataResponse{};
-  static constexpr Slot<AppData> appResponse{};
-  static constexpr Slot<PageData> pageResponse{};
-  static constexpr Slot<AppStatsData> appStatsResponse{};
-  static constexpr Slot<AppStatsData> appStatsTuteeResponse{};
-  static constexpr Slot<NodeCollection> nodesResponse{};
-  static constexpr Slot<PageCollection> pagesResponse{};
-  static constexpr Slot<NodesNotAllowedCollection> nodesNotAllowedResponse{};
-  static constexpr Slot<NodesNotAllowedTuteeCollection> nodesNotAllowedTuteeResponse{};
-  static constexpr Slot<ActivityCollection> postActivityResponse{};
-  static constexpr Slot<ActivityCollection> postActivityTuteeResponse{};
-  static constexpr Slot<ActivityCollection> getActivitiesResponse{};
-  static constexpr Slot<ActivityCollection> getActivitiesTuteeResponse{};
-  static constexpr Slot<ProgressNodeCollection> getProgressNodeResponse{};
-  static constexpr Slot<ProgressNodeCollection> postProgressNodeResponse{};
-  static constexpr Slot<ProgressObjectCollection> getProgressObjectResponse{};
-  static constexpr Slot<ProgressObjectCollection> postProgressObjectResponse{};
-  static constexpr Slot<DownloadPointsCollection> getAppDownloadNodesResponse{};
-  static constexpr Slot<PlayerPrefsData> getPlayerPrefsResponse{};
-  static constexpr Slot<PlayerPrefsData> getPlayerPrefsTuteeResponse{};
-  static constexpr Slot<PlayerPrefsData> postPlayerPrefsResponse{};
-  static constexpr Slot<PlayerPrefsData> postPlayerPrefsTuteeResponse{};
-  static constexpr Slot<AppPrefsData> getAppPrefsResponse{};
-  static constexpr Slot<TuteesResponse> getTutorTuteesResponse{};
-  static constexpr Slot<NotificationData> getNotificationsResponse{};
-  static constexpr Slot<NotificationStatusCollection> postNotificationStatusResponse{};
-  static constexpr Slot<FileUploadResponse> postFileUploadResponse{};
-  static constexpr Slot<TemplatePrefsData> getTemplatePrefsResponse{};
-  static constexpr Slot<PlayerPrefsByNodeData> getPlayerPrefsByNodeResponse{};
-  static constexpr Slot<PlayerPrefsByNodeData> postPlayerPrefsByNodeResponse{};
-  static constexpr Slot<PlayerPrefsByNodeData> getPlayerPrefsTuteeByNodeResponse{};
-  static constexpr Slot<PlayerPrefsByNodeData> postPlayerPrefsTuteeByNodeResponse{};
-  static constexpr Slot<PlayerTeamData> getPlayerTeamsResponse{};
-  static constexpr Slot<PlayerTeamEventsData> getPlayerTeamsEventsResponse{};
-  static constexpr Slot<NodeTagsCollection> getNodesTagsResponse{};
-  static constexpr Slot<I18n> getI18nResponse{};
+  static constexpr ResponseSlot<LoginResponseObject> loginResponse{};
+  static constexpr ResponseSlot<RegisterResponseObject> registerResponse{};
+  static constexpr ResponseSlot<RecoverTokenResponseObject> recoverResponse{};
+  static constexpr ResponseSlot<RegisterTuteeResponse> registerTuteeResponse{};
+  static constexpr ResponseSlot<PlayerInfoResponseObject> playerInfoResponse{};
+  static constexpr ResponseSlot<PingDataResponseObject> pingDataResponse{};
+  static constexpr ResponseSlot<AppData> appResponse{};
+  static constexpr ResponseSlot<PageData> pageResponse{};
+  static constexpr ResponseSlot<AppStatsData> appStatsResponse{};
+  static constexpr ResponseSlot<AppStatsData> appStatsTuteeResponse{};
+  static constexpr ResponseSlot<NodeCollection> nodesResponse{};
+  static constexpr ResponseSlot<PageCollection> pagesResponse{};
+  static constexpr ResponseSlot<NodesNotAllowedCollection> nodesNotAllowedResponse{};
+  static constexpr ResponseSlot<NodesNotAllowedTuteeCollection> nodesNotAllowedTuteeResponse{};
+  static constexpr ResponseSlot<ActivityCollection> postActivityResponse{};
+  static constexpr ResponseSlot<ActivityCollection> postActivityTuteeResponse{};
+  static constexpr ResponseSlot<ActivityCollection> getActivitiesResponse{};
+  static constexpr ResponseSlot<ActivityCollection> getActivitiesTuteeResponse{};
+  static constexpr ResponseSlot<ProgressNodeCollection> getProgressNodeResponse{};
+  static constexpr ResponseSlot<ProgressNodeCollection> postProgressNodeResponse{};
+  static constexpr ResponseSlot<ProgressObjectCollection> getProgressObjectResponse{};
+  static constexpr ResponseSlot<ProgressObjectCollection> postProgressObjectResponse{};
+  static constexpr ResponseSlot<DownloadPointsCollection> getAppDownloadNodesResponse{};
+  static constexpr ResponseSlot<PlayerPrefsData> getPlayerPrefsResponse{};
+  static constexpr ResponseSlot<PlayerPrefsData> getPlayerPrefsTuteeResponse{};
+  static constexpr ResponseSlot<PlayerPrefsData> postPlayerPrefsResponse{};
+  static constexpr ResponseSlot<PlayerPrefsData> postPlayerPrefsTuteeResponse{};
+  static constexpr ResponseSlot<AppPrefsData> getAppPrefsResponse{};
+  static constexpr ResponseSlot<TuteesResponse> getTutorTuteesResponse{};
+  static constexpr ResponseSlot<NotificationData> getNotificationsResponse{};
+  static constexpr ResponseSlot<NotificationStatusCollection> postNotificationStatusResponse{};
+  static constexpr ResponseSlot<FileUploadResponse> postFileUploadResponse{};
+  static constexpr ResponseSlot<TemplatePrefsData> getTemplatePrefsResponse{};
+  static constexpr ResponseSlot<PlayerPrefsByNodeData> getPlayerPrefsByNodeResponse{};
+  static constexpr ResponseSlot<PlayerPrefsByNodeData> postPlayerPrefsByNodeResponse{};
+  static constexpr ResponseSlot<PlayerPrefsByNodeData> getPlayerPrefsTuteeByNodeResponse{};
+  static constexpr ResponseSlot<PlayerPrefsByNodeData> postPlayerPrefsTuteeByNodeResponse{};
+  static constexpr ResponseSlot<PlayerTeamData> getPlayerTeamsResponse{};
+  static constexpr ResponseSlot<PlayerTeamEventsData> getPlayerTeamsEventsResponse{};
+  static constexpr ResponseSlot<NodeTagsCollection> getNodesTagsResponse{};
+  static constexpr ResponseSlot<I18n> getI18nResponse{};
 
   // True for a record that is of no use without items, and has none.
   static bool LacksContent(const PageCollection& pages);
@@ -95,7 +91,8 @@ class ResponseCache : public AccountRecords, public FileRecords {
 
  protected:
   template <class Record>
-  static void Store(const Slot<Record>& slot, std::shared_ptr<Record> record, bool hadBody = true) {
+  static void Store(const ResponseSlot<Record>& slot, std::shared_ptr<Record> record,
+                    bool hadBody = true) {
     const bool isBlank = record && (!hadBody || LacksContent(*record));
     ResponseSlotContent::Of(&slot) = {std::move(record), isBlank};
   }

@@ -31,7 +31,7 @@ std::shared_ptr<Record> ReadSavedRecord(const std::string& path) {
 
 // A blank answer must not take the place of the saved record.
 template <class Record>
-std::shared_ptr<Record> AnswerIn(const ResponseCache::Slot<Record>& slot) {
+std::shared_ptr<Record> AnswerIn(const ResponseSlot<Record>& slot) {
   return slot.isBlank() ? nullptr : slot();
 }
 

@@ -20,7 +20,7 @@ class QueryBase {
 
   virtual RoutineHandle Send() = 0;
   bool isAnswered() const { return answered_; }
-  // It succeeded, but said nothing. See ResponseCache::Slot::isBlank.
+  // It succeeded, but said nothing. See ResponseSlot::isBlank.
   bool isBlank() const { return blank_; }
 
  protected:
@@ -33,7 +33,7 @@ class Query final : public QueryBase {
  public:
   // `operation` is one of RuntimeServerManager's, which answers in `slot`.
   template <class Operation, class... Arguments>
-  Query(const ResponseCache::Slot<Record>& slot, Operation operation, Arguments... arguments)
+  Query(const ResponseSlot<Record>& slot, Operation operation, Arguments... arguments)
       : slot_(slot),
         send_(std::bind_front(operation, std::ref(AppState::Current()), std::move(arguments)...)) {}
 
@@ -51,13 +51,13 @@ class Query final : public QueryBase {
   const std::shared_ptr<Record>& answer() const { return answer_; }
 
  private:
-  const ResponseCache::Slot<Record>& slot_;
-  std::function<RoutineHandle(RequestJob::ErrorCallback)> send_;
+  const ResponseSlot<Record>& slot_;
+  std::function<RoutineHandle(ErrorCallback)> send_;
   std::shared_ptr<Record> answer_;
 };
 
 template <class Record, class... Arguments>
-std::shared_ptr<Query<Record>> MakeQuery(const ResponseCache::Slot<Record>& slot,
+std::shared_ptr<Query<Record>> MakeQuery(const ResponseSlot<Record>& slot,
                                          Arguments... operationAndArguments) {
   return std::make_shared<Query<Record>>(slot, std::move(operationAndArguments)...);
 }

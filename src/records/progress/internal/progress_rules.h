@@ -32,12 +32,11 @@ struct ProgressNodeRules : ProgressRules<ProgressNodeItem, &ProgressNodeItem::pa
     return {ChangeStamps::currentProgNodeData, ResponseCache::getProgressNodeResponse,
             ResponseCache::postProgressNodeResponse};
   }
-  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done) {
+  static RoutineHandle Get(const StoreOwner& owner, ErrorCallback done) {
     return RuntimeServerManager::GetProgressNode(AppState::Current(), owner.appId, owner.username,
                                                  std::move(done));
   }
-  static RoutineHandle Post(const StoreOwner&, const Record& body,
-                            RequestJob::StatusCallback done) {
+  static RoutineHandle Post(const StoreOwner&, const Record& body, StatusCallback done) {
     return RuntimeServerManager::PostProgressNode(AppState::Current(), body, std::move(done));
   }
 };
@@ -54,12 +53,11 @@ struct ProgressObjectRules : ProgressRules<ProgressObjectItem, &ProgressObjectIt
     return {ChangeStamps::currentProgPageObj, ResponseCache::getProgressObjectResponse,
             ResponseCache::postProgressObjectResponse};
   }
-  static RoutineHandle Get(const StoreOwner& owner, RequestJob::ErrorCallback done) {
+  static RoutineHandle Get(const StoreOwner& owner, ErrorCallback done) {
     return RuntimeServerManager::GetProgressObject(AppState::Current(), owner.appId, owner.username,
                                                    std::move(done));
   }
-  static RoutineHandle Post(const StoreOwner&, const Record& body,
-                            RequestJob::StatusCallback done) {
+  static RoutineHandle Post(const StoreOwner&, const Record& body, StatusCallback done) {
     return RuntimeServerManager::PostProgressObject(AppState::Current(), body, std::move(done));
   }
 };
