@@ -6,17 +6,12 @@ namespace {
 
 using SharingTest = AppTest;
 
-// One frame of silence.
-constexpr char kSilentWav[] =
-    "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
-
 TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
   PageCollection pages{1, {TestPage{.node = 1}.Build()}};
   for (const std::uint64_t id : {1, 2, 3, 4, 5}) {
     const std::string hash = fmt::format("picture{}", id);
     // The sound is fetched as a page fills it, and must be one.
-    server.Put("files/" + hash, id == 5 ? std::string(kSilentWav, sizeof kSilentWav - 1)
-                                        : Texture(2, 2).EncodeToPNG());
+    server.Put("files/" + hash, id == 5 ? SilentWav() : Texture(2, 2).EncodeToPNG());
     pages.collection[0]->pageObjects.push_back(
         {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
   }

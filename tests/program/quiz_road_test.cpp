@@ -17,6 +17,7 @@
 
 #include "devserver/dev_server.h"
 #include "program/own_display.h"
+#include "program/sample_files.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -39,11 +40,6 @@ constexpr Point kFirstAnswer{150, 164};
 constexpr Point kThirdAnswer{150, 276};
 constexpr Point kConfirmButton{205, 460};
 
-Json ReadJson(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  return Json::parse(stream);
-}
-
 // Dates and times of a posted attempt, which differ from run to run.
 Json WithoutTimes(Json collection) {
   for (Json& attempt : collection.at("collection")) {
@@ -59,8 +55,8 @@ class QuizRoadTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
-    nodes = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "nodes.json");
-    pages = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
+    nodes = ReadSampleFile("nodes.json");
+    pages = ReadSampleFile("content/en_US/pages.json");
   }
 
   void TearDown() override {

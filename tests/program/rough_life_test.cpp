@@ -17,6 +17,7 @@
 
 #include <QProcess>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/mount.h>
@@ -24,6 +25,8 @@
 
 #include "devserver/dev_server.h"
 #include "program/own_display.h"
+#include "program/process_output.h"
+#include "program/sample_files.h"
 #include "program/saved_work.h"
 #include "support/device/temporary_folder.h"
 #include "support/sweep_share.h"
@@ -37,7 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 // A debug build logs the scenes that it loads, a release build does not.
 constexpr const char* kScene = "OnSceneLoaded: ";
-constexpr const char* kHome = "OnSceneLoaded: templates/home";
 constexpr const char* kWelcome = "OnSceneLoaded: Welcome";
 constexpr const char* kSignedIn = "Current username: ";
 // Logged as the missing-contents dialog opens.
@@ -45,11 +47,6 @@ constexpr const char* kMissingContents =
     "Ignoring request to load page because one or more contents are missing.";
 // Logged before a download's size is offered to the learner.
 constexpr const char* kDownloadOffer = "TOTAL BYTES TO DOWNLOAD";
-
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream stream(file);
-  return nlohmann::json::parse(stream);
-}
 
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t count = 0;
@@ -83,9 +80,9 @@ class RoughLifeTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
     server.LoadFolder(fs::path(TAVIO_SAMPLE) / "content");
-    nodes = ReadJson(fs::path(TAVIO_SAMPLE) / "nodes.json");
-    const nlohmann::json pages = ReadJson(fs::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
-    for (const nlohmann::json& page : pages.at("collection")) {
+    nodes = ReadSampleFile("nodes.json");
+    const nlohmann::ordered_json pages = ReadSampleFile("content/en_US/pages.json");
+    for (const nlohmann::ordered_json& page : pages.at("collection")) {
       if (page.at("pageNode").at("id") == nodes.at("home"))
         homeOpened = "LoadPage: " + std::to_string(page.at("id").get<std::uint64_t>());
     }

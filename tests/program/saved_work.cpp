@@ -11,25 +11,25 @@ namespace VostDigital {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Document = nlohmann::json;
 
 // Null for a file that is missing or not JSON.
-Json ReadJson(const fs::path& file) {
+Document ReadOrNull(const fs::path& file) {
   std::ifstream stream(file);
-  return stream ? Json::parse(stream, nullptr, false) : Json();
+  return stream ? Document::parse(stream, nullptr, false) : Document();
 }
 
 // A copy, so that it can be walked from a record that is a temporary.
-Json Items(const Json& record, const char* key = "collection") {
+Document Items(const Document& record, const char* key = "collection") {
   return record.is_object() && record.contains(key) && record[key].is_array() ? record[key]
-                                                                              : Json::array();
+                                                                              : Document::array();
 }
 
-std::uint64_t IdAt(const Json& record, const char* pointer) {
-  return record.is_object() ? record.value(Json::json_pointer(pointer), 0ULL) : 0;
+std::uint64_t IdAt(const Document& record, const char* pointer) {
+  return record.is_object() ? record.value(Document::json_pointer(pointer), 0ULL) : 0;
 }
 
-std::string Preference(const Json& item) {
+std::string Preference(const Document& item) {
   const std::string pair = item.value("key", "") + "=" + item.value("value", "");
   return item.contains("pageNodeId") ? fmt::format("{}:{}", IdAt(item, "/pageNodeId"), pair) : pair;
 }
@@ -40,37 +40,37 @@ std::string Lower(std::string text) {
 }
 
 // The status of a finished attempt.
-bool Finished(const Json& attempt) { return attempt.value("status", 0) == 3; }
+bool Finished(const Document& attempt) { return attempt.value("status", 0) == 3; }
 
-bool Unsent(const Json& record) { return record.value("dirty", false); }
+bool Unsent(const Document& record) { return record.value("dirty", false); }
 
 void ReadLearner(const fs::path& folder, const std::string& user, SavedWork::Learner& learner) {
-  for (const Json& item : Items(ReadJson(folder / "playerProgressOnNodes.json"))) {
+  for (const Document& item : Items(ReadOrNull(folder / "playerProgressOnNodes.json"))) {
     learner.visits.insert(IdAt(item, "/pageNodeId"));
     learner.unsent += Unsent(item);
   }
-  for (const Json& item : Items(ReadJson(folder / "playerProgressOnObjects.json"))) {
+  for (const Document& item : Items(ReadOrNull(folder / "playerProgressOnObjects.json"))) {
     learner.completions.insert(IdAt(item, "/pageObjectId"));
     learner.unsent += Unsent(item);
   }
   for (const char* file : {"playerPreferences.json", "playerPreferencesByNode.json"}) {
-    for (const Json& item : Items(ReadJson(folder / file))) {
+    for (const Document& item : Items(ReadOrNull(folder / file))) {
       learner.preferences.insert(Preference(item));
       learner.unsent += Unsent(item);
     }
   }
-  for (const Json& attempt : Items(ReadJson(folder / "playerActivities.json"))) {
+  for (const Document& attempt : Items(ReadOrNull(folder / "playerActivities.json"))) {
     learner.unsent += Unsent(attempt);
     SavedWork::Attempt& saved =
         learner.attempts[{IdAt(attempt, "/pageNode/id"), attempt.value("attempt", 0)}];
     saved.finished = Finished(attempt);
-    for (const Json& answer : Items(attempt, "activityItemAnswers"))
+    for (const Document& answer : Items(attempt, "activityItemAnswers"))
       saved.answeredPages.insert(IdAt(answer, "/pageData/id"));
   }
-  for (const Json& thread : Items(ReadJson(folder / "playerMessenger.json"), "threads")) {
-    for (const Json& message : Items(thread, "messages")) {
+  for (const Document& thread : Items(ReadOrNull(folder / "playerMessenger.json"), "threads")) {
+    for (const Document& message : Items(thread, "messages")) {
       // The folder holds the others' messages of its threads too.
-      if (message.value(Json::json_pointer("/sender/appPlayer"), "") != user) continue;
+      if (message.value(Document::json_pointer("/sender/appPlayer"), "") != user) continue;
       learner.messages.insert(message.value("body", ""));
       learner.unsent += Unsent(message);
     }
@@ -115,32 +115,32 @@ std::size_t SavedWork::unsent() const {
 std::vector<std::string> SavedWork::MissingOn(const Dev::DevServer& server) const {
   // The messages that the server holds, by sender.
   std::map<std::string, std::set<std::string>> sent;
-  for (const Json& thread :
-       Items(Json::parse(server.Get("messenger.json"), nullptr, false), "threads")) {
-    for (const Json& message : Items(thread, "messages"))
-      sent[message.value(Json::json_pointer("/sender/appPlayer"), "")].insert(
+  for (const Document& thread :
+       Items(Document::parse(server.Get("messenger.json"), nullptr, false), "threads")) {
+    for (const Document& message : Items(thread, "messages"))
+      sent[message.value(Document::json_pointer("/sender/appPlayer"), "")].insert(
           message.value("body", ""));
   }
   std::vector<std::string> wrong;
   for (const auto& [user, saved] : learners) {
     const auto document = [&server, &user](const char* name) {
-      return Json::parse(server.Get("players/" + user + "/" + name), nullptr, false);
+      return Document::parse(server.Get("players/" + user + "/" + name), nullptr, false);
     };
     Learner there;
-    for (const Json& item : Items(document("progressOnNodes.json")))
+    for (const Document& item : Items(document("progressOnNodes.json")))
       there.visits.insert(IdAt(item, "/pageNodeId"));
-    for (const Json& item : Items(document("progressOnObjects.json")))
+    for (const Document& item : Items(document("progressOnObjects.json")))
       there.completions.insert(IdAt(item, "/pageObjectId"));
     for (const char* name : {"preferences.json", "preferencesByNode.json"}) {
-      for (const Json& item : Items(document(name))) there.preferences.insert(Preference(item));
+      for (const Document& item : Items(document(name))) there.preferences.insert(Preference(item));
     }
     std::map<std::pair<std::uint64_t, int>, std::string> owners;
-    for (const Json& attempt : Items(document("activities.json"))) {
+    for (const Document& attempt : Items(document("activities.json"))) {
       const std::pair key{IdAt(attempt, "/pageNode/id"), attempt.value("attempt", 0)};
       Attempt& posted = there.attempts[key];
       posted.finished = Finished(attempt);
       owners[key] = attempt.value("username", "");
-      for (const Json& answer : Items(attempt, "activityItemAnswers"))
+      for (const Document& answer : Items(attempt, "activityItemAnswers"))
         posted.answeredPages.insert(IdAt(answer, "/pageData/id"));
     }
 

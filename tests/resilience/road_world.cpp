@@ -11,6 +11,7 @@
 #include "prefs/tavio_player_prefs.h"
 #include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
+#include "resilience/json_records.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -29,11 +30,6 @@ Document Parse(const std::string& text) { return Document::parse(text, nullptr, 
 
 std::uint64_t IdAt(const Document& record, const char* pointer) {
   return record.is_object() ? record.value(Document::json_pointer(pointer), 0ULL) : 0;
-}
-
-const Document& Items(const Document& record, const char* key = "collection") {
-  static const Document none = Document::array();
-  return record.is_object() && record.contains(key) && record[key].is_array() ? record[key] : none;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
 #include "records/progress/progress_manager.h"
+#include "resilience/json_records.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -28,11 +29,6 @@ std::vector<std::string> Everyone() {
   users.insert(users.end(), kMembers.begin(), kMembers.end());
   users.emplace_back(kTutor);
   return users;
-}
-
-const Document& Items(const Document& record, const char* key = "collection") {
-  static const Document none = Document::array();
-  return record.is_object() && record.contains(key) && record[key].is_array() ? record[key] : none;
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace VostDigital {
+
+// A JSON file of the sample app that the build made, such as "nodes.json".
+inline nlohmann::ordered_json ReadSampleFile(const std::string& path) {
+  std::ifstream stream(std::filesystem::path(TAVIO_SAMPLE) / path);
+  return nlohmann::ordered_json::parse(stream);
+}
+
+}  // namespace VostDigital
