@@ -74,7 +74,7 @@ class QuizRoadTest : public testing::Test {
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.start(TAVIO_PLAYER, {"--host", server->address().c_str(), "--app", "demo", "--language",
                                 "en_US", "--host-hooks", "--size", "412x892", "--data-dir",
-                                data.path().c_str(), "--packed-dir", TAVIO_SAMPLE "/packed"});
+                                data.path().c_str(), "--packed-dir", kPackedSample});
     ASSERT_TRUE(player.waitForStarted(60'000));
     // A sanitized player on a busy machine can take minutes to show its window. A search that
     // fails is made again, since a waiting search once gave up while the player was starting.

@@ -101,10 +101,10 @@ class RoughLifeTest : public testing::Test {
     player.setProcessChannelMode(QProcess::MergedChannels);
     // TAVIO_PLAYER names another build of it, such as the release one.
     const char* program = std::getenv("TAVIO_PLAYER");
-    player.start(program ? program : TAVIO_PLAYER,
-                 {"--host-hooks", "--host", server.address().c_str(), "--app", "demo", "--language",
-                  "en_US", "--size", "412x892", "--data-dir", folder.c_str(), "--packed-dir",
-                  TAVIO_SAMPLE "/packed"});
+    player.start(
+        program ? program : TAVIO_PLAYER,
+        {"--host-hooks", "--host", server.address().c_str(), "--app", "demo", "--language", "en_US",
+         "--size", "412x892", "--data-dir", folder.c_str(), "--packed-dir", kPackedSample});
     ASSERT_TRUE(player.waitForStarted(60'000));
   }
   void Kill() {

@@ -49,7 +49,7 @@ class SilentServerTest : public testing::Test {
     const auto start = Clock::now();
     player.start(TAVIO_PLAYER, {"--host", server.address().c_str(), "--app", "demo", "--language",
                                 "en_US", "--size", "412x892", "--data-dir", data.path().c_str(),
-                                "--packed-dir", TAVIO_SAMPLE "/packed"});
+                                "--packed-dir", kPackedSample});
     bool signedIn = false;
     while (output.find(kHome) == std::string::npos) {
       if (Clock::now() - start > std::chrono::seconds(240)) return std::nullopt;

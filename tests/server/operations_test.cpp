@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "foundation/text/strings.h"
 #include "server/client_test.h"
 
@@ -187,7 +189,7 @@ TEST_F(OperationsTest, EachHasItsAddressTagAndSlot) {
     EXPECT_FALSE(heard.hasObject || (isSlotFilled && isSlotFilled()));
     const auto errors = TakeErrors();
     const std::string path = WithName(line.substr(line.find('/')), "***");
-    EXPECT_THAT(errors, Contains(tag + " url: " + server.address() + path));
+    EXPECT_THAT(errors, Contains(fmt::format("{} url: {}{}", tag, server.address(), path)));
     EXPECT_THAT(errors, Contains(tag + " response: 503"));
   }
 }
