@@ -6,18 +6,9 @@ namespace {
 
 using SharingTest = AppTest;
 
-TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
-  PageCollection pages{1, {TestPage{.node = 1}.Build()}};
-  for (const std::uint64_t id : {1, 2, 3, 4, 5}) {
-    const std::string hash = fmt::format("picture{}", id);
-    // The sound is fetched as a page fills it, and must be one.
-    server.Put("files/" + hash, id == 5 ? SilentWav() : Texture(2, 2).EncodeToPNG());
-    pages.collection[0]->pageObjects.push_back(
-        {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
-  }
-  app().contentDownloadMode = AppState::ContentDownloadMode::Live;
-  app().setPageCollection(std::make_shared<PageCollection>(pages));
-  LoadScene(R"(
+// A viewer of each kind that shares its file, for the objects 1 to 5 in turn: a picture, a raw
+// picture, a document, a video and a sound.
+constexpr const char* kViewers = R"(
 - Canvas: {}
   children:
     - name: Image
@@ -69,7 +60,20 @@ TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
         propertyCollection:
           - {propertySource: self@TavioAudioPlayer, propertyName: audioClip,
              propertyType: CorvaEngine.AudioClip}
-)");
+)";
+
+TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
+  PageCollection pages{1, {TestPage{.node = 1}.Build()}};
+  for (const std::uint64_t id : {1, 2, 3, 4, 5}) {
+    const std::string hash = fmt::format("picture{}", id);
+    // The sound is fetched as a page fills it, and must be one.
+    server.Put("files/" + hash, id == 5 ? SilentWav() : Texture(2, 2).EncodeToPNG());
+    pages.collection[0]->pageObjects.push_back(
+        {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
+  }
+  app().contentDownloadMode = AppState::ContentDownloadMode::Live;
+  app().setPageCollection(std::make_shared<PageCollection>(pages));
+  LoadScene(kViewers);
   app().LoadPageByNode(1, {});
   Settle();
   Click("Image");

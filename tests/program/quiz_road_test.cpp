@@ -51,6 +51,94 @@ Json WithoutTimes(Json collection) {
   return collection;
 }
 
+// The attempt that the walk below posts, without its times: the first and the last of its three
+// questions answered right, the second left.
+constexpr const char* kPostedAttempt = R"({
+  "lastActivity": "0001-01-01T00:00:00.000Z",
+  "collection": [
+    {
+      "app": {
+        "id": "demo"
+      },
+      "pageNode": {
+        "id": 1860073714,
+        "parentId": 1650022260,
+        "name": "The sky quiz",
+        "idx": 0,
+        "downloadPoint": false,
+        "progPoint": false,
+        "activityPoint": true,
+        "totalActivities": 0,
+        "totalProgressPages": 0,
+        "totalProgressObjects": 0,
+        "activityWeightSum": 1,
+        "activityNodes": "",
+        "activityBehaviour": 3,
+        "activityStartBehaviour": 0,
+        "activityReviewBehaviour": 0,
+        "activityFinishBehaviour": 0,
+        "shuffleActivity": false,
+        "shuffleItemAnswers": false,
+        "displayGrade": 0,
+        "duration": 0,
+        "dateLimit": "",
+        "overrideLimit": false,
+        "onlyTutor": false,
+        "showAllToStudent": false,
+        "passingGrade": 0
+      },
+      "attempt": 1,
+      "username": "ana",
+      "tutorUsername": "",
+      "status": 3,
+      "finishedStatus": 1,
+      "grade": 0.6666667,
+      "totalTime": "totalTime",
+      "activityItemAnswers": [
+        {
+          "class": "tavio32.ActivityItemAnswerQuiz",
+          "pageData": {
+            "id": 958941401
+          },
+          "id": 0,
+          "gameData": "",
+          "answer": "The air scatters blue light most",
+          "lang": "en_US",
+          "grade": 1,
+          "elapsedTime": "elapsedTime",
+          "files": [],
+          "dateCreated": "0001-01-01T00:00:00.000Z",
+          "startLocalDate": "startLocalDate",
+          "localDate": "localDate"
+        },
+        {
+          "class": "tavio32.ActivityItemAnswerQuiz",
+          "pageData": {
+            "id": 1907626510
+          },
+          "id": 0,
+          "gameData": "",
+          "answer": "Tiny drops of water and ice",
+          "lang": "en_US",
+          "grade": 1,
+          "elapsedTime": "elapsedTime",
+          "files": [],
+          "dateCreated": "0001-01-01T00:00:00.000Z",
+          "startLocalDate": "startLocalDate",
+          "localDate": "localDate"
+        }
+      ],
+      "dirty": true,
+      "showWarning": false,
+      "dateLimit": "0001-01-01T00:00:00.000Z",
+      "startLocalDate": "startLocalDate",
+      "localDate": "localDate",
+      "approvedStatus": 1,
+      "marker": ""
+    }
+  ]
+})";
+
 class QuizRoadTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -212,91 +300,7 @@ TEST_F(QuizRoadTest, AQuizFinishedOfflineReachesTheServerAtTheNextStart) {
   })) << output;
   const auto posts = server->Received("POST /tavio/player/activity/answer");
   ASSERT_EQ(posts.size(), 1U);
-  EXPECT_EQ(WithoutTimes(Json::parse(posts[0].body)).dump(2), R"({
-  "lastActivity": "0001-01-01T00:00:00.000Z",
-  "collection": [
-    {
-      "app": {
-        "id": "demo"
-      },
-      "pageNode": {
-        "id": 1860073714,
-        "parentId": 1650022260,
-        "name": "The sky quiz",
-        "idx": 0,
-        "downloadPoint": false,
-        "progPoint": false,
-        "activityPoint": true,
-        "totalActivities": 0,
-        "totalProgressPages": 0,
-        "totalProgressObjects": 0,
-        "activityWeightSum": 1,
-        "activityNodes": "",
-        "activityBehaviour": 3,
-        "activityStartBehaviour": 0,
-        "activityReviewBehaviour": 0,
-        "activityFinishBehaviour": 0,
-        "shuffleActivity": false,
-        "shuffleItemAnswers": false,
-        "displayGrade": 0,
-        "duration": 0,
-        "dateLimit": "",
-        "overrideLimit": false,
-        "onlyTutor": false,
-        "showAllToStudent": false,
-        "passingGrade": 0
-      },
-      "attempt": 1,
-      "username": "ana",
-      "tutorUsername": "",
-      "status": 3,
-      "finishedStatus": 1,
-      "grade": 0.6666667,
-      "totalTime": "totalTime",
-      "activityItemAnswers": [
-        {
-          "class": "tavio32.ActivityItemAnswerQuiz",
-          "pageData": {
-            "id": 958941401
-          },
-          "id": 0,
-          "gameData": "",
-          "answer": "The air scatters blue light most",
-          "lang": "en_US",
-          "grade": 1,
-          "elapsedTime": "elapsedTime",
-          "files": [],
-          "dateCreated": "0001-01-01T00:00:00.000Z",
-          "startLocalDate": "startLocalDate",
-          "localDate": "localDate"
-        },
-        {
-          "class": "tavio32.ActivityItemAnswerQuiz",
-          "pageData": {
-            "id": 1907626510
-          },
-          "id": 0,
-          "gameData": "",
-          "answer": "Tiny drops of water and ice",
-          "lang": "en_US",
-          "grade": 1,
-          "elapsedTime": "elapsedTime",
-          "files": [],
-          "dateCreated": "0001-01-01T00:00:00.000Z",
-          "startLocalDate": "startLocalDate",
-          "localDate": "localDate"
-        }
-      ],
-      "dirty": true,
-      "showWarning": false,
-      "dateLimit": "0001-01-01T00:00:00.000Z",
-      "startLocalDate": "startLocalDate",
-      "localDate": "localDate",
-      "approvedStatus": 1,
-      "marker": ""
-    }
-  ]
-})");
+  EXPECT_EQ(WithoutTimes(Json::parse(posts[0].body)).dump(2), kPostedAttempt);
   // The server's copy, with its ids for the answers, takes the place of the player's.
   ASSERT_TRUE(Await([this] {
     const Json attempt = LastAttempt();
