@@ -1,5 +1,7 @@
 // Template pages: opening them, and scrolling their lists.
 
+#include <ranges>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -1,5 +1,7 @@
 // What the learner's visits cost on disk.
 
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -22,6 +22,18 @@ inline std::string_view BytesOf(const std::uint8_t* data, std::size_t size) {
 // Ends the run with `what` when a promise of the code is broken, so that the input is kept.
 void Require(bool holds, std::string_view what);
 
+// Runs `step`, which an input may well make throw an Error, and says whether it did. Any other
+// exception passes on and ends the run.
+template <typename Error, typename Step>
+bool Throws(const Step& step) {
+  try {
+    step();
+  } catch (const Error&) {
+    return true;
+  }
+  return false;
+}
+
 // The runtime that a target works in: made on first use and kept for the whole run, over a data
 // folder of its own that is deleted at exit. Its secrets are kept in memory, and what the log says
 // goes nowhere.

@@ -21,10 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz::Require(unescaped.find(std::string(key) + '=' + *found) != std::string::npos,
                 "a parameter's value is what follows its name");
   for (const char* type : {"System.String", "System.Int32", "System.Single", "System.Boolean"}) {
-    try {
-      static_cast<void>(SerializationManager::DeserializeValue(*found, type));
-    } catch (const FormatError&) {
-    }
+    Fuzz::Throws<FormatError>(
+        [&] { static_cast<void>(SerializationManager::DeserializeValue(*found, type)); });
   }
   return 0;
 }

@@ -48,24 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string yaml(Fuzz::BytesOf(data + 1, size - 1));
   switch (data[0] % 3) {
     case 0:
-      try {
+      Fuzz::Throws<SceneError>([&] {
         // Aliases let a few bytes stand for many values, but the parser stops at a million.
         Fuzz::Require(CountNodes(SceneNode::Parse(yaml, "fuzz.yaml")) <= 1'000'000,
                       "a file never stands for more than a million values");
-      } catch (const SceneError&) {
-      }
+      });
       break;
     case 1:
       Service<SceneLibrary>().AddFile("fuzz.yaml", yaml);
       LoadAndRun("Fuzz");
       break;
     default:
-      try {
+      Fuzz::Throws<SceneError>([&] {
         const auto bundle = SceneBundle::Load(yaml, "template00000001");
         for (const std::string& path : bundle->scenePaths()) LoadAndRun(path);
         bundle->Unload();
-      } catch (const SceneError&) {
-      }
+      });
   }
   return 0;
 }

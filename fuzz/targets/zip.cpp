@@ -8,6 +8,23 @@
 #include "support/fuzz_runtime.h"
 
 namespace VostDigital::TavioStudio {
+namespace {
+
+// Lists the entries of the archive and reads each; a damaged one throws IOError.
+void ReadEntries(const std::string& archive) {
+  const ZipArchive opened(archive);
+  for (const ZipEntry& entry : opened.entries()) {
+    std::uint64_t read = 0;
+    const bool damaged = Fuzz::Throws<IOError>(
+        [&] { opened.Read(entry, [&read](std::string_view chunk) { read += chunk.size(); }); });
+    Fuzz::Require(damaged || read == entry.size, "an entry that reads whole has the size it says");
+  }
+  if (!opened.entries().empty()) {
+    static_cast<void>(ZipUtility::FindEntry(opened, opened.entries()[0].name, true, true));
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FuzzRuntime& fuzz = Fuzz::FuzzRuntime::Get();
@@ -17,21 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(archive, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-  try {
-    const ZipArchive opened(archive);
-    for (const ZipEntry& entry : opened.entries()) {
-      std::uint64_t read = 0;
-      try {
-        opened.Read(entry, [&read](std::string_view chunk) { read += chunk.size(); });
-        Fuzz::Require(read == entry.size, "an entry that reads whole has the size it says");
-      } catch (const IOError&) {
-      }
-    }
-    if (!opened.entries().empty()) {
-      static_cast<void>(ZipUtility::FindEntry(opened, opened.entries()[0].name, true, true));
-    }
-  } catch (const IOError&) {
-  }
+  Fuzz::Throws<IOError>([&archive] { ReadEntries(archive); });
 
   bool ended = false;
   ZipUtility::Unzip(

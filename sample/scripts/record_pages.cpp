@@ -30,6 +30,15 @@ std::string ShortDate(const std::string& date) {
   return reading ? AppState::Current().currentCulture.FormatDateAndTime(*reading) : date;
 }
 
+// Makes `username` the tutee whose work is shown, and then lists the tutees again.
+std::function<void()> PickTutee(Ref<TuteeList> list, std::string username) {
+  return [list, username = std::move(username)] {
+    AppController::Current().CallTuteeSync(username, [list] {
+      if (list) list->Fetch();
+    });
+  };
+}
+
 }  // namespace
 
 REFLECT(RecordList) {
@@ -187,11 +196,7 @@ void TuteeList::Fetch() {
       if (tutee.archived) continue;
       const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
       self->Add((tutee.username == shown ? "✓ " : "") + name, tutee.username,
-                [self, username = tutee.username] {
-                  AppController::Current().CallTuteeSync(username, [self] {
-                    if (self) self->Fetch();
-                  });
-                });
+                PickTutee(self, tutee.username));
     }
     self->Shown();
   });

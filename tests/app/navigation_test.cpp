@@ -1,4 +1,5 @@
 #include <stack>
+#include <utility>
 
 #include "app/controller_test.h"
 #include "foundation/io_utils.h"
@@ -90,8 +91,8 @@ TEST_F(NavigationTest, WhileAPageOpensLinksAreIgnoredAndMovesWait) {
 }
 
 TEST_F(NavigationTest, AMoveThatEndsEarlyChangesNothing) {
-  for (const auto move : {&AppController::GoBackInHistory, &AppController::GoForwardInHistory}) {
-    const bool isBack = move == &AppController::GoBackInHistory;
+  for (const auto& [move, isBack] : {std::pair(&AppController::GoBackInHistory, true),
+                                     std::pair(&AppController::GoForwardInHistory, false)}) {
     Start();
     UsePages();
     for (const int node : {1, 2, 3}) Open(node);

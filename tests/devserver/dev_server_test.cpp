@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 

@@ -89,7 +89,8 @@ TEST(Json, InvalidTextIsAnErrorThatLeavesTheRecordUntouched) {
            "", " ", "<html>", R"({"id":5,"text":"cut)", R"({"id":5}{})", R"({"id":5,"x":tru})",
            "{\"id\":5,\"text\":\"\xFF\"}", "[]", "null", R"({"id":5,"x":)" + deep + "}"}) {
     Label label;
-    EXPECT_THROW(Json::ReadInto(text, label), Json::Error) << text.substr(0, 30);
+    EXPECT_THAT([&] { Json::ReadInto(text, label); }, testing::Throws<Json::Error>())
+        << text.substr(0, 30);
     EXPECT_EQ(Json::Write(label), kNewLabel);
   }
   EXPECT_FALSE(Json::TryRead<std::vector<Tag>>("{}"));

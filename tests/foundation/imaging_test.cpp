@@ -78,6 +78,21 @@ TEST(ColorOperationsTest, ConvertAndMix) {
   for (const auto& [color, expected] : cases) EXPECT_EQ(ToHtmlStringRGBA(color), expected);
 }
 
+// The plain mean of each pixel of a square of `side` pixels and the `box` around it in its row,
+// the edge pixels repeated beyond it. The rows are written as columns.
+std::vector<int> BoxPass(const std::vector<int>& source, int side, int box) {
+  std::vector<int> blurred(source.size());
+  for (int i = 0; i < side * side; ++i) {
+    const int y = i / side, x = i % side;
+    int sum = 0;
+    for (int k = x - box / 2; k <= x + box / 2; ++k) {
+      sum += source[y * side + std::clamp(k, 0, side - 1)];
+    }
+    blurred[x * side + y] = std::lrint(1.0 * sum / box);
+  }
+  return blurred;
+}
+
 TEST(GaussianBlurTest, MatchesThePlainBoxMeansAtAnyRadius) {
   EXPECT_THAT(GaussianBlur::boxesForGauss(1), ElementsAre(1, 1, 3));
   EXPECT_THAT(GaussianBlur::boxesForGauss(3), ElementsAre(5, 5, 7));
@@ -90,18 +105,7 @@ TEST(GaussianBlurTest, MatchesThePlainBoxMeansAtAnyRadius) {
       plain[i] = texture.Row(i / kSide)[i % kSide].g = i * i % 251;
     }
     for (const int box : GaussianBlur::boxesForGauss(radial)) {
-      // Each pass blurs the rows and writes them as columns.
-      for (int pass = 0; pass < 2; ++pass) {
-        const std::vector<int> source = plain;
-        for (int i = 0; i < kSide * kSide; ++i) {
-          const int y = i / kSide, x = i % kSide;
-          int sum = 0;
-          for (int k = x - box / 2; k <= x + box / 2; ++k) {
-            sum += source[y * kSide + std::clamp(k, 0, kSide - 1)];
-          }
-          plain[x * kSide + y] = std::lrint(1.0 * sum / box);
-        }
-      }
+      for (int pass = 0; pass < 2; ++pass) plain = BoxPass(plain, kSide, box);
     }
 
     GaussianBlur::Blur(texture, radial);

@@ -152,7 +152,9 @@ TEST_F(SerializationTest, ATextThatDoesNotParseGivesNoValue) {
       {"CorvaEngine.Vector3", {"1,2", "1,,3"}}};
   for (const auto& [type, texts] : cases) {
     for (const char* text : texts) {
-      EXPECT_THROW(DeserializeValue(text, type, "", collect), FormatError) << text;
+      EXPECT_THAT([&] { DeserializeValue(text, type, "", collect); },
+                  testing::Throws<FormatError>())
+          << text;
     }
   }
 

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <fmt/format.h>
+
 #include "app/controller_test.h"
 #include "pages/links/template_activity_link_behaviour.h"
 #include "records/activities/activity_manager.h"
@@ -86,7 +88,7 @@ TEST_F(ActivityLinkTest, WeighsTheLastAttemptsOfTheActivitiesBehindANode) {
       {"6", "6,5,12", 0, 0, 1},
   };
   for (const auto& [five, six, absolute, relative, lastMonth] : cases) {
-    SCOPED_TRACE(five + " " + six);
+    SCOPED_TRACE(fmt::format("{} {}", five, six));
     const auto& link = Show(five, six);
     EXPECT_THAT(TakeLog(LogLevel::Message), testing::Contains("ready").Times(1));
     EXPECT_EQ(link.activityNodeId(), 5);

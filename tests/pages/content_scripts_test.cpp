@@ -8,10 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// One frame of silence.
-constexpr char kSilentWav[] =
-    "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
-
 using ContentScriptsTest = ControllerTest;
 
 TEST_F(ContentScriptsTest, AnInstitutionalPageShowsWhatItsObjectReceives) {
@@ -51,8 +47,7 @@ TEST_F(ContentScriptsTest, AContentPageShowsItsTitleItsNextLinkAndMayPlayAtOnce)
   prefs.pageNodePrefs.push_back({"Title", "The sky at night", "System.String"});
   TavioTemplatePrefs::Initialize(
       std::make_shared<TemplatePrefsData>(TemplatePrefsData{{std::move(prefs)}}), false);
-  dataFolder().Put(AppState::GetFileServerPersistentDataPath("sound", ""),
-                   std::string(kSilentWav, sizeof kSilentWav - 1));
+  dataFolder().Put(AppState::GetFileServerPersistentDataPath("sound", ""), SilentWav());
   const struct {
     std::string next;
     bool autoPlay;

@@ -179,8 +179,9 @@ TEST_F(PageFinderTest, TheFavouritesAreTheMarkedPagesBelowTheLink) {
 
 using ChoicesTest = ControllerTest;
 
-TEST_F(ChoicesTest, AnOptionShowsItselfInItsCaptionAndTheSearchWaitsForOne) {
-  LoadScene(R"(
+// An option of each kind, a way of transfer and a number of caregivers, with the captions that show
+// what is chosen and the search that waits for a choice.
+constexpr const char* kChoices = R"(
 - name: Screen
   Canvas: {}
   ChoicesController:
@@ -220,7 +221,10 @@ TEST_F(ChoicesTest, AnOptionShowsItselfInItsCaptionAndTheSearchWaitsForOne) {
         - {name: Label, TavioText: {text: Dois}}
         - {name: Mark, active: false}
         - {name: Back, active: false}
-)");
+)";
+
+TEST_F(ChoicesTest, AnOptionShowsItselfInItsCaptionAndTheSearchWaitsForOne) {
+  LoadScene(kChoices);
   const auto& choices = Find<ChoicesController>("Screen");
   // The captions, whether the search may be used, and the options whose marks show.
   const auto state = [&choices] {

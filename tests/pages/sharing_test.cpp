@@ -4,10 +4,6 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-// One frame of silence.
-constexpr char kSilentWav[] =
-    "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
-
 class SharingTest : public AppTest {
  protected:
   // Holds the page of node 1, whose objects 1 to `count` each show the file "pictureID" of the
@@ -17,8 +13,7 @@ class SharingTest : public AppTest {
     PageCollection pages{1, {TestPage{.node = 1}.Build()}};
     for (std::uint64_t id = 1; id <= count; ++id) {
       const std::string hash = fmt::format("picture{}", id);
-      server.Put("files/" + hash, id == soundId ? std::string(kSilentWav, sizeof kSilentWav - 1)
-                                                : Texture(2, 2).EncodeToPNG());
+      server.Put("files/" + hash, id == soundId ? SilentWav() : Texture(2, 2).EncodeToPNG());
       pages.collection[0]->pageObjects.push_back(
           {id, {id}, {{.id = id, .templateContent{.isBinary = true}, .value = hash}}});
     }
@@ -27,9 +22,9 @@ class SharingTest : public AppTest {
   }
 };
 
-TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
-  HoldPageOfFiles(5, 5);
-  LoadScene(R"(
+// A viewer of each kind that shares its file, for the objects 1 to 5 in turn: a picture, a raw
+// picture, a document, a video and a sound.
+constexpr const char* kViewers = R"(
 - Canvas: {}
   children:
     - name: Image
@@ -81,7 +76,11 @@ TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
         propertyCollection:
           - {propertySource: self@TavioAudioPlayer, propertyName: audioClip,
              propertyType: CorvaEngine.AudioClip}
-)");
+)";
+
+TEST_F(SharingTest, APressedPictureDocumentOrPlayerOpensItsFile) {
+  HoldPageOfFiles(5, 5);
+  LoadScene(kViewers);
   app().LoadPageByNode(1, {});
   Settle();
   Click("Image");

@@ -10,6 +10,7 @@
 #include "program/own_display.h"
 #include "program/process_output.h"
 #include "program/rest_check.h"
+#include "program/sample_files.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -39,10 +40,10 @@ class FirstRoadTest : public testing::Test {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
     player.setProcessEnvironment(display.environment());
     player.setProcessChannelMode(QProcess::MergedChannels);
-    player.start(TAVIO_PLAYER, QStringList{"--host", host, "--app", "demo", "--packed-dir",
-                                           TAVIO_SAMPLE "/packed", "--data-dir",
-                                           data.path().c_str(), "--size", "412x892"} +
-                                   options);
+    player.start(TAVIO_PLAYER,
+                 QStringList{"--host", host, "--app", "demo", "--packed-dir", kPackedSample,
+                             "--data-dir", data.path().c_str(), "--size", "412x892"} +
+                     options);
   }
 
   // As the learner ana, then the second language, by the keyboard.

@@ -7,6 +7,9 @@
 
 namespace VostDigital {
 
+// What a debug build logs as the home page opens.
+inline constexpr const char* kHome = "OnSceneLoaded: templates/home";
+
 // All that `process` writes until `piece`, or until a minute has passed.
 inline std::string ReadUntil(QProcess& process, const char* piece) {
   const QDeadlineTimer deadline(60'000);

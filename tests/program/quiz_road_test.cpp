@@ -17,6 +17,7 @@
 
 #include "devserver/dev_server.h"
 #include "program/own_display.h"
+#include "program/sample_files.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -39,11 +40,6 @@ constexpr Point kFirstAnswer{150, 164};
 constexpr Point kThirdAnswer{150, 276};
 constexpr Point kConfirmButton{205, 460};
 
-Json ReadJson(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  return Json::parse(stream);
-}
-
 // Dates and times of a posted attempt, which differ from run to run.
 Json WithoutTimes(Json collection) {
   for (Json& attempt : collection.at("collection")) {
@@ -55,12 +51,100 @@ Json WithoutTimes(Json collection) {
   return collection;
 }
 
+// The attempt that the walk below posts, without its times: the first and the last of its three
+// questions answered right, the second left.
+constexpr const char* kPostedAttempt = R"({
+  "lastActivity": "0001-01-01T00:00:00.000Z",
+  "collection": [
+    {
+      "app": {
+        "id": "demo"
+      },
+      "pageNode": {
+        "id": 1860073714,
+        "parentId": 1650022260,
+        "name": "The sky quiz",
+        "idx": 0,
+        "downloadPoint": false,
+        "progPoint": false,
+        "activityPoint": true,
+        "totalActivities": 0,
+        "totalProgressPages": 0,
+        "totalProgressObjects": 0,
+        "activityWeightSum": 1,
+        "activityNodes": "",
+        "activityBehaviour": 3,
+        "activityStartBehaviour": 0,
+        "activityReviewBehaviour": 0,
+        "activityFinishBehaviour": 0,
+        "shuffleActivity": false,
+        "shuffleItemAnswers": false,
+        "displayGrade": 0,
+        "duration": 0,
+        "dateLimit": "",
+        "overrideLimit": false,
+        "onlyTutor": false,
+        "showAllToStudent": false,
+        "passingGrade": 0
+      },
+      "attempt": 1,
+      "username": "ana",
+      "tutorUsername": "",
+      "status": 3,
+      "finishedStatus": 1,
+      "grade": 0.6666667,
+      "totalTime": "totalTime",
+      "activityItemAnswers": [
+        {
+          "class": "tavio32.ActivityItemAnswerQuiz",
+          "pageData": {
+            "id": 958941401
+          },
+          "id": 0,
+          "gameData": "",
+          "answer": "The air scatters blue light most",
+          "lang": "en_US",
+          "grade": 1,
+          "elapsedTime": "elapsedTime",
+          "files": [],
+          "dateCreated": "0001-01-01T00:00:00.000Z",
+          "startLocalDate": "startLocalDate",
+          "localDate": "localDate"
+        },
+        {
+          "class": "tavio32.ActivityItemAnswerQuiz",
+          "pageData": {
+            "id": 1907626510
+          },
+          "id": 0,
+          "gameData": "",
+          "answer": "Tiny drops of water and ice",
+          "lang": "en_US",
+          "grade": 1,
+          "elapsedTime": "elapsedTime",
+          "files": [],
+          "dateCreated": "0001-01-01T00:00:00.000Z",
+          "startLocalDate": "startLocalDate",
+          "localDate": "localDate"
+        }
+      ],
+      "dirty": true,
+      "showWarning": false,
+      "dateLimit": "0001-01-01T00:00:00.000Z",
+      "startLocalDate": "startLocalDate",
+      "localDate": "localDate",
+      "approvedStatus": 1,
+      "marker": ""
+    }
+  ]
+})";
+
 class QuizRoadTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
-    nodes = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "nodes.json");
-    pages = ReadJson(std::filesystem::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
+    nodes = ReadSampleFile("nodes.json");
+    pages = ReadSampleFile("content/en_US/pages.json");
   }
 
   void TearDown() override {
@@ -78,7 +162,7 @@ class QuizRoadTest : public testing::Test {
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.start(TAVIO_PLAYER, {"--host", server->address().c_str(), "--app", "demo", "--language",
                                 "en_US", "--host-hooks", "--size", "412x892", "--data-dir",
-                                data.path().c_str(), "--packed-dir", TAVIO_SAMPLE "/packed"});
+                                data.path().c_str(), "--packed-dir", kPackedSample});
     ASSERT_TRUE(player.waitForStarted(60'000));
     // A sanitized player on a busy machine can take minutes to show its window. A search that
     // fails is made again, since a waiting search once gave up while the player was starting.
@@ -216,91 +300,7 @@ TEST_F(QuizRoadTest, AQuizFinishedOfflineReachesTheServerAtTheNextStart) {
   })) << output;
   const auto posts = server->Received("POST /tavio/player/activity/answer");
   ASSERT_EQ(posts.size(), 1U);
-  EXPECT_EQ(WithoutTimes(Json::parse(posts[0].body)).dump(2), R"({
-  "lastActivity": "0001-01-01T00:00:00.000Z",
-  "collection": [
-    {
-      "app": {
-        "id": "demo"
-      },
-      "pageNode": {
-        "id": 1860073714,
-        "parentId": 1650022260,
-        "name": "The sky quiz",
-        "idx": 0,
-        "downloadPoint": false,
-        "progPoint": false,
-        "activityPoint": true,
-        "totalActivities": 0,
-        "totalProgressPages": 0,
-        "totalProgressObjects": 0,
-        "activityWeightSum": 1,
-        "activityNodes": "",
-        "activityBehaviour": 3,
-        "activityStartBehaviour": 0,
-        "activityReviewBehaviour": 0,
-        "activityFinishBehaviour": 0,
-        "shuffleActivity": false,
-        "shuffleItemAnswers": false,
-        "displayGrade": 0,
-        "duration": 0,
-        "dateLimit": "",
-        "overrideLimit": false,
-        "onlyTutor": false,
-        "showAllToStudent": false,
-        "passingGrade": 0
-      },
-      "attempt": 1,
-      "username": "ana",
-      "tutorUsername": "",
-      "status": 3,
-      "finishedStatus": 1,
-      "grade": 0.6666667,
-      "totalTime": "totalTime",
-      "activityItemAnswers": [
-        {
-          "class": "tavio32.ActivityItemAnswerQuiz",
-          "pageData": {
-            "id": 958941401
-          },
-          "id": 0,
-          "gameData": "",
-          "answer": "The air scatters blue light most",
-          "lang": "en_US",
-          "grade": 1,
-          "elapsedTime": "elapsedTime",
-          "files": [],
-          "dateCreated": "0001-01-01T00:00:00.000Z",
-          "startLocalDate": "startLocalDate",
-          "localDate": "localDate"
-        },
-        {
-          "class": "tavio32.ActivityItemAnswerQuiz",
-          "pageData": {
-            "id": 1907626510
-          },
-          "id": 0,
-          "gameData": "",
-          "answer": "Tiny drops of water and ice",
-          "lang": "en_US",
-          "grade": 1,
-          "elapsedTime": "elapsedTime",
-          "files": [],
-          "dateCreated": "0001-01-01T00:00:00.000Z",
-          "startLocalDate": "startLocalDate",
-          "localDate": "localDate"
-        }
-      ],
-      "dirty": true,
-      "showWarning": false,
-      "dateLimit": "0001-01-01T00:00:00.000Z",
-      "startLocalDate": "startLocalDate",
-      "localDate": "localDate",
-      "approvedStatus": 1,
-      "marker": ""
-    }
-  ]
-})");
+  EXPECT_EQ(WithoutTimes(Json::parse(posts[0].body)).dump(2), kPostedAttempt);
   // The server's copy, with its ids for the answers, takes the place of the player's.
   ASSERT_TRUE(Await([this] {
     const Json attempt = LastAttempt();

@@ -17,6 +17,7 @@
 
 #include <QProcess>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/mount.h>
@@ -24,6 +25,8 @@
 
 #include "devserver/dev_server.h"
 #include "program/own_display.h"
+#include "program/process_output.h"
+#include "program/sample_files.h"
 #include "program/saved_work.h"
 #include "support/device/temporary_folder.h"
 #include "support/sweep_share.h"
@@ -37,7 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 // A debug build logs the scenes that it loads, a release build does not.
 constexpr const char* kScene = "OnSceneLoaded: ";
-constexpr const char* kHome = "OnSceneLoaded: templates/home";
 constexpr const char* kWelcome = "OnSceneLoaded: Welcome";
 constexpr const char* kSignedIn = "Current username: ";
 // Logged as the missing-contents dialog opens.
@@ -45,11 +47,6 @@ constexpr const char* kMissingContents =
     "Ignoring request to load page because one or more contents are missing.";
 // Logged before a download's size is offered to the learner.
 constexpr const char* kDownloadOffer = "TOTAL BYTES TO DOWNLOAD";
-
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream stream(file);
-  return nlohmann::json::parse(stream);
-}
 
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t count = 0;
@@ -78,14 +75,22 @@ std::vector<std::string> OwnFiles(const fs::path& folder) {
   return files;
 }
 
+// The files of the downloads below `folder`, and the record of the finished ones.
+void ForgetDownloads(const fs::path& folder) {
+  for (const std::string& file : OwnFiles(folder)) {
+    if (file.starts_with("fileserver/") || file.ends_with("nodesDownloadFinished.json"))
+      fs::remove(folder / file);
+  }
+}
+
 class RoughLifeTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display.started()) << "Xvfb did not start";
     server.LoadFolder(fs::path(TAVIO_SAMPLE) / "content");
-    nodes = ReadJson(fs::path(TAVIO_SAMPLE) / "nodes.json");
-    const nlohmann::json pages = ReadJson(fs::path(TAVIO_SAMPLE) / "content/en_US/pages.json");
-    for (const nlohmann::json& page : pages.at("collection")) {
+    nodes = ReadSampleFile("nodes.json");
+    const nlohmann::ordered_json pages = ReadSampleFile("content/en_US/pages.json");
+    for (const nlohmann::ordered_json& page : pages.at("collection")) {
       if (page.at("pageNode").at("id") == nodes.at("home"))
         homeOpened = "LoadPage: " + std::to_string(page.at("id").get<std::uint64_t>());
     }
@@ -104,10 +109,10 @@ class RoughLifeTest : public testing::Test {
     player.setProcessChannelMode(QProcess::MergedChannels);
     // TAVIO_PLAYER names another build of it, such as the release one.
     const char* program = std::getenv("TAVIO_PLAYER");
-    player.start(program ? program : TAVIO_PLAYER,
-                 {"--host-hooks", "--host", server.address().c_str(), "--app", "demo", "--language",
-                  "en_US", "--size", "412x892", "--data-dir", folder.c_str(), "--packed-dir",
-                  TAVIO_SAMPLE "/packed"});
+    player.start(
+        program ? program : TAVIO_PLAYER,
+        {"--host-hooks", "--host", server.address().c_str(), "--app", "demo", "--language", "en_US",
+         "--size", "412x892", "--data-dir", folder.c_str(), "--packed-dir", kPackedSample});
     ASSERT_TRUE(player.waitForStarted(60'000));
   }
   void Kill() {
@@ -199,9 +204,85 @@ class RoughLifeTest : public testing::Test {
     return "seed " + std::to_string(seed);
   }
 
+  // A step of the learner's, at its second after the home page opened, taken once `ready` holds.
+  struct Step {
+    double second;
+    std::function<void()> act;
+    std::function<bool()> ready = [] { return true; };
+  };
+
+  // The learner's first 75 s on the home page: a branch download taken from a link, a visit and a
+  // favourite that post 60 s later, a finished quiz, a message that posts 1 s later, and a
+  // sign-out with the sign-in that follows it. The message names the kill that it comes before.
+  std::vector<Step> MinuteAfterHome(const int& kill) {
+    const auto open = [this](const char* page) {
+      return [this, line = "LoadPageByNodeFromServer " +
+                           std::to_string(nodes.at(page).get<std::uint64_t>()) +
+                           "\n"] { player.write(line.c_str()); };
+    };
+    const auto click = [this](int x, int y) {
+      return [this, x, y] {
+        xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+      };
+    };
+    const auto write = [this, &kill] {
+      xdotool({"mousemove", "205", "167", "click", "1"});
+      xdotool({"type", QString("Note %1 of the late kills").arg(kill + 1)});
+      xdotool({"key", "Return"});
+    };
+    // The download offer takes a moment to come up, and the steps after it wait for it.
+    const auto offered = [this] {
+      if (!offerShown && Count(output, kDownloadOffer) > offersBefore) offerShown = Clock::now();
+      return offerShown && Clock::now() > *offerShown + milliseconds(1500);
+    };
+    const auto follow = [this, click] {
+      offersBefore = Count(output, kDownloadOffer);
+      offerShown.reset();
+      click(205, 432)();  // the unit "The sky", whose files are not here
+    };
+    // Where the controls are at 412x892.
+    return {
+        {0.5, follow},
+        {2, click(205, 460), offered},  // takes the download offer
+        {9, open("sun_path")},
+        {12, click(40, 334)},  // its favourite
+        {15, open("sky_quiz")},
+        {18, click(205, 852)},  // starts
+        {20, click(150, 164)},
+        {22, click(305, 852)},
+        {24, click(305, 852)},
+        {26, click(150, 276)},
+        {28, click(305, 852)},
+        {30, click(205, 460)},  // confirms the finish
+        {34, open("messenger")},
+        {37, write},
+        {42, open("blue_sky")},
+        {66, open("home")},
+        {70, [this] { SignOut(); }},
+    };
+  }
+
+  // Takes the steps in their turn until `moment` s after `home`, and says how many it took.
+  std::size_t WalkUntil(const std::vector<Step>& steps, Clock::time_point home, double moment) {
+    std::size_t taken = 0;
+    Drive(
+        [&] {
+          const double now = std::chrono::duration<double>(Clock::now() - home).count();
+          if (now >= moment) return true;
+          if (taken < steps.size() && now >= steps[taken].second && steps[taken].ready())
+            steps[taken++].act();
+          return false;
+        },
+        std::chrono::seconds(120));
+    return taken;
+  }
+
   // The line of a release build that stands for its home page.
   std::string homeOpened;
-  nlohmann::json nodes;
+  nlohmann::ordered_json nodes;
+  // The number of download offers before the walk's, and when its own came up.
+  std::size_t offersBefore = 0;
+  std::optional<Clock::time_point> offerShown;
 };
 
 TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
@@ -209,12 +290,7 @@ TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
   SCOPED_TRACE(SeedTheKills());
   for (int kill = 0; kill < kills; ++kill) {
     // Now and then the learner has deleted the downloads, so that the kill may come during one.
-    if (random() % 3 == 0) {
-      for (const std::string& file : OwnFiles(data.path())) {
-        if (file.starts_with("fileserver/") || file.ends_with("nodesDownloadFinished.json"))
-          fs::remove(fs::path(data.path()) / file);
-      }
-    }
+    if (random() % 3 == 0) ForgetDownloads(data.path());
     const auto moment = milliseconds(std::uniform_int_distribution<int>(0, 8000)(random));
     Start(data.path());
     Drive([] { return false; }, moment);
@@ -238,87 +314,23 @@ TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
   }
 }
 
-// The learner's first 75 s on the home page, as steps at their second after it opened: a branch
-// download taken from a link, a visit and a favourite that post 60 s later, a finished quiz, a
-// message that posts 1 s later, and a sign-out with the sign-in that follows it.
+// Kills the player at a moment of the learner's minute after home, and starts it again: what it had
+// saved reaches the server.
 TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
   const int kills = KillsAsked("TAVIO_LATE_KILLS");
   SCOPED_TRACE(SeedTheKills());
-  const auto open = [this](const char* page) {
-    return [this, line = "LoadPageByNodeFromServer " +
-                         std::to_string(nodes.at(page).get<std::uint64_t>()) +
-                         "\n"] { player.write(line.c_str()); };
-  };
-  const auto click = [this](int x, int y) {
-    return [this, x, y] {
-      xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
-    };
-  };
   int kill = 0;
-  const auto write = [this, &kill] {
-    xdotool({"mousemove", "205", "167", "click", "1"});
-    xdotool({"type", QString("Note %1 of the late kills").arg(kill + 1)});
-    xdotool({"key", "Return"});
-  };
-  // The download offer takes a moment to come up, and the steps after it wait for it.
-  std::size_t offersBefore = 0;
-  std::optional<Clock::time_point> offerShown;
-  const auto offered = [&] {
-    if (!offerShown && Count(output, kDownloadOffer) > offersBefore) offerShown = Clock::now();
-    return offerShown && Clock::now() > *offerShown + milliseconds(1500);
-  };
-  struct Step {
-    double second;
-    std::function<void()> act;
-    std::function<bool()> ready = [] { return true; };
-  };
-  // Where the controls are at 412x892.
-  const std::vector<Step> steps = {
-      {0.5,
-       [&] {
-         offersBefore = Count(output, kDownloadOffer);
-         offerShown.reset();
-         click(205, 432)();  // the unit "The sky", whose files are not here
-       }},
-      {2, click(205, 460), offered},  // takes the download offer
-      {9, open("sun_path")},
-      {12, click(40, 334)},  // its favourite
-      {15, open("sky_quiz")},
-      {18, click(205, 852)},  // starts
-      {20, click(150, 164)},
-      {22, click(305, 852)},
-      {24, click(305, 852)},
-      {26, click(150, 276)},
-      {28, click(305, 852)},
-      {30, click(205, 460)},  // confirms the finish
-      {34, open("messenger")},
-      {37, write},
-      {42, open("blue_sky")},
-      {66, open("home")},
-      {70, [this] { SignOut(); }},
-  };
+  const std::vector<Step> steps = MinuteAfterHome(kill);
 
   std::size_t checked = 0, unsent = 0;
   for (; kill < kills; ++kill) {
     // The learner has deleted the downloads, so that the unit's download is offered again.
-    for (const std::string& file : OwnFiles(data.path())) {
-      if (file.starts_with("fileserver/") || file.ends_with("nodesDownloadFinished.json"))
-        fs::remove(fs::path(data.path()) / file);
-    }
+    ForgetDownloads(data.path());
     Start(data.path());
     ASSERT_TRUE(ReachHome()) << "before kill " << kill + 1 << ":\n" << output;
     const auto home = Clock::now();
     const double moment = std::uniform_real_distribution<double>(0, 75)(random);
-    std::size_t taken = 0;
-    Drive(
-        [&] {
-          const double now = std::chrono::duration<double>(Clock::now() - home).count();
-          if (now >= moment) return true;
-          if (taken < steps.size() && now >= steps[taken].second && steps[taken].ready())
-            steps[taken++].act();
-          return false;
-        },
-        std::chrono::seconds(120));
+    const std::size_t taken = WalkUntil(steps, home, moment);
     Kill();
     const SavedWork saved = SavedWork::Read(data.path());
     std::cout

@@ -11,25 +11,25 @@ namespace VostDigital {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Document = nlohmann::json;
 
 // Null for a file that is missing or not JSON.
-Json ReadJson(const fs::path& file) {
+Document ReadOrNull(const fs::path& file) {
   std::ifstream stream(file);
-  return stream ? Json::parse(stream, nullptr, false) : Json();
+  return stream ? Document::parse(stream, nullptr, false) : Document();
 }
 
 // A copy, so that it can be walked from a record that is a temporary.
-Json Items(const Json& record, const char* key = "collection") {
+Document Items(const Document& record, const char* key = "collection") {
   return record.is_object() && record.contains(key) && record[key].is_array() ? record[key]
-                                                                              : Json::array();
+                                                                              : Document::array();
 }
 
-std::uint64_t IdAt(const Json& record, const char* pointer) {
-  return record.is_object() ? record.value(Json::json_pointer(pointer), 0ULL) : 0;
+std::uint64_t IdAt(const Document& record, const char* pointer) {
+  return record.is_object() ? record.value(Document::json_pointer(pointer), 0ULL) : 0;
 }
 
-std::string Preference(const Json& item) {
+std::string Preference(const Document& item) {
   const std::string pair = item.value("key", "") + "=" + item.value("value", "");
   return item.contains("pageNodeId") ? fmt::format("{}:{}", IdAt(item, "/pageNodeId"), pair) : pair;
 }
@@ -40,39 +40,113 @@ std::string Lower(std::string text) {
 }
 
 // The status of a finished attempt.
-bool Finished(const Json& attempt) { return attempt.value("status", 0) == 3; }
+bool Finished(const Document& attempt) { return attempt.value("status", 0) == 3; }
 
-bool Unsent(const Json& record) { return record.value("dirty", false); }
+bool Unsent(const Document& record) { return record.value("dirty", false); }
 
 void ReadLearner(const fs::path& folder, const std::string& user, SavedWork::Learner& learner) {
-  for (const Json& item : Items(ReadJson(folder / "playerProgressOnNodes.json"))) {
+  for (const Document& item : Items(ReadOrNull(folder / "playerProgressOnNodes.json"))) {
     learner.visits.insert(IdAt(item, "/pageNodeId"));
     learner.unsent += Unsent(item);
   }
-  for (const Json& item : Items(ReadJson(folder / "playerProgressOnObjects.json"))) {
+  for (const Document& item : Items(ReadOrNull(folder / "playerProgressOnObjects.json"))) {
     learner.completions.insert(IdAt(item, "/pageObjectId"));
     learner.unsent += Unsent(item);
   }
   for (const char* file : {"playerPreferences.json", "playerPreferencesByNode.json"}) {
-    for (const Json& item : Items(ReadJson(folder / file))) {
+    for (const Document& item : Items(ReadOrNull(folder / file))) {
       learner.preferences.insert(Preference(item));
       learner.unsent += Unsent(item);
     }
   }
-  for (const Json& attempt : Items(ReadJson(folder / "playerActivities.json"))) {
+  for (const Document& attempt : Items(ReadOrNull(folder / "playerActivities.json"))) {
     learner.unsent += Unsent(attempt);
     SavedWork::Attempt& saved =
         learner.attempts[{IdAt(attempt, "/pageNode/id"), attempt.value("attempt", 0)}];
     saved.finished = Finished(attempt);
-    for (const Json& answer : Items(attempt, "activityItemAnswers"))
+    for (const Document& answer : Items(attempt, "activityItemAnswers"))
       saved.answeredPages.insert(IdAt(answer, "/pageData/id"));
   }
-  for (const Json& thread : Items(ReadJson(folder / "playerMessenger.json"), "threads")) {
-    for (const Json& message : Items(thread, "messages")) {
+  for (const Document& thread : Items(ReadOrNull(folder / "playerMessenger.json"), "threads")) {
+    for (const Document& message : Items(thread, "messages")) {
       // The folder holds the others' messages of its threads too.
-      if (message.value(Json::json_pointer("/sender/appPlayer"), "") != user) continue;
+      if (message.value(Document::json_pointer("/sender/appPlayer"), "") != user) continue;
       learner.messages.insert(message.value("body", ""));
       learner.unsent += Unsent(message);
+    }
+  }
+}
+
+// The learners' folders below an app's `players` folder, L/USER/, if it has one.
+void ReadPlayers(const fs::path& players, SavedWork& work) {
+  if (!fs::is_directory(players)) return;
+  for (const auto& initials : fs::directory_iterator(players)) {
+    for (const auto& folder : fs::directory_iterator(initials)) {
+      const std::string user = Lower(folder.path().filename());
+      ReadLearner(folder.path(), user, work.learners[user]);
+    }
+  }
+}
+
+// The messages that the server holds, by sender.
+std::map<std::string, std::set<std::string>> SentMessages(const Dev::DevServer& server) {
+  std::map<std::string, std::set<std::string>> sent;
+  for (const Document& thread :
+       Items(Document::parse(server.Get("messenger.json"), nullptr, false), "threads")) {
+    for (const Document& message : Items(thread, "messages"))
+      sent[message.value(Document::json_pointer("/sender/appPlayer"), "")].insert(
+          message.value("body", ""));
+  }
+  return sent;
+}
+
+// What the server holds of a learner's, and the user that it holds each attempt under.
+struct Posted {
+  SavedWork::Learner work;
+  std::map<std::pair<std::uint64_t, int>, std::string> owners;
+};
+
+Posted PostedOf(const Dev::DevServer& server, const std::string& user) {
+  const auto document = [&server, &user](const char* name) {
+    return Document::parse(server.Get("players/" + user + "/" + name), nullptr, false);
+  };
+  Posted there;
+  for (const Document& item : Items(document("progressOnNodes.json")))
+    there.work.visits.insert(IdAt(item, "/pageNodeId"));
+  for (const Document& item : Items(document("progressOnObjects.json")))
+    there.work.completions.insert(IdAt(item, "/pageObjectId"));
+  for (const char* name : {"preferences.json", "preferencesByNode.json"}) {
+    for (const Document& item : Items(document(name)))
+      there.work.preferences.insert(Preference(item));
+  }
+  for (const Document& attempt : Items(document("activities.json"))) {
+    const std::pair key{IdAt(attempt, "/pageNode/id"), attempt.value("attempt", 0)};
+    SavedWork::Attempt& posted = there.work.attempts[key];
+    posted.finished = Finished(attempt);
+    there.owners[key] = attempt.value("username", "");
+    for (const Document& answer : Items(attempt, "activityItemAnswers"))
+      posted.answeredPages.insert(IdAt(answer, "/pageData/id"));
+  }
+  return there;
+}
+
+// What of the attempts of `user` that were `saved` the server lacks, or holds under another user.
+void LackingAttempts(const std::string& user, const SavedWork::Learner& saved, const Posted& there,
+                     std::vector<std::string>& wrong) {
+  for (const auto& [key, attempt] : saved.attempts) {
+    const std::string what = fmt::format("Attempt {} at {} of {}", key.second, key.first, user);
+    const auto posted = there.work.attempts.find(key);
+    if (posted == there.work.attempts.end()) {
+      wrong.push_back(what + " is not on the server.");
+      continue;
+    }
+    const std::string& owner = there.owners.at(key);
+    if (owner != user) wrong.push_back(fmt::format("{} is on the server as {}'s.", what, owner));
+    if (attempt.finished && !posted->second.finished)
+      wrong.push_back(what + " is finished only here.");
+    for (const std::uint64_t page : attempt.answeredPages) {
+      if (!posted->second.answeredPages.contains(page))
+        wrong.push_back(fmt::format("{} lacks its answer to {} on the server.", what, page));
     }
   }
 }
@@ -84,14 +158,7 @@ SavedWork SavedWork::Read(const fs::path& dataFolder) {
   // apps/L/APP/players/L/USER/
   for (const auto& app : fs::directory_iterator(dataFolder / "apps")) {
     for (const auto& appFolder : fs::directory_iterator(app)) {
-      const fs::path players = appFolder.path() / "players";
-      if (!fs::is_directory(players)) continue;
-      for (const auto& initials : fs::directory_iterator(players)) {
-        for (const auto& folder : fs::directory_iterator(initials)) {
-          const std::string user = Lower(folder.path().filename());
-          ReadLearner(folder.path(), user, work.learners[user]);
-        }
-      }
+      ReadPlayers(appFolder.path() / "players", work);
     }
   }
   return work;
@@ -113,63 +180,21 @@ std::size_t SavedWork::unsent() const {
 }
 
 std::vector<std::string> SavedWork::MissingOn(const Dev::DevServer& server) const {
-  // The messages that the server holds, by sender.
-  std::map<std::string, std::set<std::string>> sent;
-  for (const Json& thread :
-       Items(Json::parse(server.Get("messenger.json"), nullptr, false), "threads")) {
-    for (const Json& message : Items(thread, "messages"))
-      sent[message.value(Json::json_pointer("/sender/appPlayer"), "")].insert(
-          message.value("body", ""));
-  }
+  std::map<std::string, std::set<std::string>> sent = SentMessages(server);
   std::vector<std::string> wrong;
   for (const auto& [user, saved] : learners) {
-    const auto document = [&server, &user](const char* name) {
-      return Json::parse(server.Get("players/" + user + "/" + name), nullptr, false);
-    };
-    Learner there;
-    for (const Json& item : Items(document("progressOnNodes.json")))
-      there.visits.insert(IdAt(item, "/pageNodeId"));
-    for (const Json& item : Items(document("progressOnObjects.json")))
-      there.completions.insert(IdAt(item, "/pageObjectId"));
-    for (const char* name : {"preferences.json", "preferencesByNode.json"}) {
-      for (const Json& item : Items(document(name))) there.preferences.insert(Preference(item));
-    }
-    std::map<std::pair<std::uint64_t, int>, std::string> owners;
-    for (const Json& attempt : Items(document("activities.json"))) {
-      const std::pair key{IdAt(attempt, "/pageNode/id"), attempt.value("attempt", 0)};
-      Attempt& posted = there.attempts[key];
-      posted.finished = Finished(attempt);
-      owners[key] = attempt.value("username", "");
-      for (const Json& answer : Items(attempt, "activityItemAnswers"))
-        posted.answeredPages.insert(IdAt(answer, "/pageData/id"));
-    }
-
+    const Posted there = PostedOf(server, user);
     const auto lacking = [&](const auto& mine, const auto& theirs, const char* what) {
       for (const auto& item : mine) {
         if (!theirs.contains(item))
           wrong.push_back(fmt::format("{} {} of {} is not on the server.", what, item, user));
       }
     };
-    lacking(saved.visits, there.visits, "The visit of");
-    lacking(saved.completions, there.completions, "The completion of");
-    lacking(saved.preferences, there.preferences, "The preference");
+    lacking(saved.visits, there.work.visits, "The visit of");
+    lacking(saved.completions, there.work.completions, "The completion of");
+    lacking(saved.preferences, there.work.preferences, "The preference");
     lacking(saved.messages, sent[user], "The message");
-    for (const auto& [key, attempt] : saved.attempts) {
-      const std::string what = fmt::format("Attempt {} at {} of {}", key.second, key.first, user);
-      const auto posted = there.attempts.find(key);
-      if (posted == there.attempts.end()) {
-        wrong.push_back(what + " is not on the server.");
-        continue;
-      }
-      if (owners[key] != user)
-        wrong.push_back(what + " is on the server as " + owners[key] + "'s.");
-      if (attempt.finished && !posted->second.finished)
-        wrong.push_back(what + " is finished only here.");
-      for (const std::uint64_t page : attempt.answeredPages) {
-        if (!posted->second.answeredPages.contains(page))
-          wrong.push_back(fmt::format("{} lacks its answer to {} on the server.", what, page));
-      }
-    }
+    LackingAttempts(user, saved, there, wrong);
   }
   return wrong;
 }

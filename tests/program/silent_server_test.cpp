@@ -12,6 +12,8 @@
 
 #include "devserver/dev_server.h"
 #include "program/own_display.h"
+#include "program/process_output.h"
+#include "program/sample_files.h"
 #include "support/device/temporary_folder.h"
 
 namespace VostDigital {
@@ -20,7 +22,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
 
-constexpr const char* kHome = "OnSceneLoaded: templates/home";
 constexpr const char* kProgressFile = "apps/DE/DEMO/players/AN/ANA/playerProgressOnNodes.json";
 // A visit that no post has confirmed.
 constexpr const char* kUnsentVisit =
@@ -48,7 +49,7 @@ class SilentServerTest : public testing::Test {
     const auto start = Clock::now();
     player.start(TAVIO_PLAYER, {"--host", server.address().c_str(), "--app", "demo", "--language",
                                 "en_US", "--size", "412x892", "--data-dir", data.path().c_str(),
-                                "--packed-dir", TAVIO_SAMPLE "/packed"});
+                                "--packed-dir", kPackedSample});
     bool signedIn = false;
     while (output.find(kHome) == std::string::npos) {
       if (Clock::now() - start > std::chrono::seconds(240)) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "prefs/tavio_player_prefs.h"
 #include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
+#include "resilience/json_records.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -29,11 +30,6 @@ Document Parse(const std::string& text) { return Document::parse(text, nullptr, 
 
 std::uint64_t IdAt(const Document& record, const char* pointer) {
   return record.is_object() ? record.value(Document::json_pointer(pointer), 0ULL) : 0;
-}
-
-const Document& Items(const Document& record, const char* key = "collection") {
-  static const Document none = Document::array();
-  return record.is_object() && record.contains(key) && record[key].is_array() ? record[key] : none;
 }
 
 }  // namespace
@@ -210,7 +206,9 @@ void RoadWorld::NoteSaved(const std::string& path) {
 std::vector<std::string> RoadWorld::BrokenPromises() {
   std::vector<std::string> wrong = DamagedFiles();
   for (std::string& partial : PartialDownloads()) wrong.push_back(std::move(partial));
-  for (std::string& missing : MissingOnServer()) wrong.push_back(std::move(missing));
+  for (std::string& missing : ProgressMissingOnServer()) wrong.push_back(std::move(missing));
+  for (std::string& missing : AnswersMissingOnServer()) wrong.push_back(std::move(missing));
+  for (std::string& missing : MessagesMissingOnServer()) wrong.push_back(std::move(missing));
   return wrong;
 }
 
@@ -248,7 +246,7 @@ std::vector<std::string> RoadWorld::PartialDownloads() const {
   return wrong;
 }
 
-std::vector<std::string> RoadWorld::MissingOnServer() const {
+std::vector<std::string> RoadWorld::ProgressMissingOnServer() const {
   std::vector<std::string> wrong;
   const std::string player = std::string("players/") + kUser + "/";
   const Document visits = Parse(server.Get(player + "progressOnNodes.json"));
@@ -265,8 +263,13 @@ std::vector<std::string> RoadWorld::MissingOnServer() const {
     });
     if (!there) wrong.push_back("The preference " + preference + " did not reach the server.");
   }
+  return wrong;
+}
 
-  const Document activities = Parse(server.Get(player + "activities.json"));
+std::vector<std::string> RoadWorld::AnswersMissingOnServer() const {
+  std::vector<std::string> wrong;
+  const Document activities =
+      Parse(server.Get(std::string("players/") + kUser + "/activities.json"));
   std::set<std::uint64_t> answered;
   bool finished = false, picture = false;
   for (const auto& attempt : Items(activities)) {
@@ -283,7 +286,11 @@ std::vector<std::string> RoadWorld::MissingOnServer() const {
   }
   if (saved.finished && !finished) wrong.push_back("The finish did not reach the server.");
   if (saved.picture && !picture) wrong.push_back("The picture did not reach the server.");
+  return wrong;
+}
 
+std::vector<std::string> RoadWorld::MessagesMissingOnServer() const {
+  std::vector<std::string> wrong;
   std::set<std::string> sent;
   const Document messenger = Parse(server.Get("messenger.json"));
   for (const auto& thread : Items(messenger, "threads")) {

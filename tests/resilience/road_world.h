@@ -66,7 +66,10 @@ class RoadWorld : public ScreensTest, public Course {
   void NoteSaved(const std::string& path);
   std::vector<std::string> DamagedFiles() const;
   std::vector<std::string> PartialDownloads() const;
-  std::vector<std::string> MissingOnServer() const;
+  // What of the saved work the server lacks.
+  std::vector<std::string> ProgressMissingOnServer() const;
+  std::vector<std::string> AnswersMissingOnServer() const;
+  std::vector<std::string> MessagesMissingOnServer() const;
 
   std::size_t checkedOperations_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
 #include "records/progress/progress_manager.h"
+#include "resilience/json_records.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -28,11 +29,6 @@ std::vector<std::string> Everyone() {
   users.insert(users.end(), kMembers.begin(), kMembers.end());
   users.emplace_back(kTutor);
   return users;
-}
-
-const Document& Items(const Document& record, const char* key = "collection") {
-  static const Document none = Document::array();
-  return record.is_object() && record.contains(key) && record[key].is_array() ? record[key] : none;
 }
 
 }  // namespace
@@ -253,40 +249,45 @@ std::vector<std::string> Simulation::Compare() const {
     }
   }
   for (const auto& [user, expected] : model_.learners) {
-    const auto document = [&](const char* name) {
-      const std::string text = server.Get(fmt::format("players/{}/{}", user, name));
-      return Document::parse(text.empty() ? "{}" : text, nullptr, false);
-    };
-    const Document preferencesDocument = document("preferences.json"),
-                   visitsDocument = document("progressOnNodes.json"),
-                   activitiesDocument = document("activities.json");
-    std::map<std::string, std::string> preferences;
-    for (const auto& item : Items(preferencesDocument))
-      preferences[item.value("key", "")] = item.value("value", "");
-    for (const auto& [key, value] : expected.preferences) {
-      if (preferences[key] != value)
-        wrong.push_back(fmt::format("{}'s {} is \"{}\" on the server, not \"{}\"", user, key,
-                                    preferences[key], value));
-    }
-    std::set<std::uint64_t> visits;
-    for (const auto& item : Items(visitsDocument)) visits.insert(item.value("pageNodeId", 0ULL));
-    for (const std::uint64_t node : expected.visits) {
-      if (!visits.contains(node))
-        wrong.push_back(fmt::format("{}'s visit of {} is lost", user, node));
-    }
-    int finished = 0;
-    for (const auto& attempt : Items(activitiesDocument)) {
-      finished += attempt.value("username", "") == user &&
-                  attempt.value("status", 0) == static_cast<int>(ActivityStatus::FINISHED);
-    }
-    if (finished != expected.finishedQuizzes)
-      wrong.push_back(fmt::format("the server holds {} finished quizzes of {}, not {}", finished,
-                                  user, expected.finishedQuizzes));
+    CompareRecords(user, expected, wrong);
     for (const std::string& body : expected.messages) {
       if (!sent[user].contains(body)) wrong.push_back(fmt::format("\"{}\" was not sent", body));
     }
   }
   return wrong;
+}
+
+void Simulation::CompareRecords(const std::string& user, const ServerModel::Learner& expected,
+                                std::vector<std::string>& wrong) const {
+  const auto document = [&](const char* name) {
+    const std::string text = server.Get(fmt::format("players/{}/{}", user, name));
+    return Document::parse(text.empty() ? "{}" : text, nullptr, false);
+  };
+  const Document preferencesDocument = document("preferences.json"),
+                 visitsDocument = document("progressOnNodes.json"),
+                 activitiesDocument = document("activities.json");
+  std::map<std::string, std::string> preferences;
+  for (const auto& item : Items(preferencesDocument))
+    preferences[item.value("key", "")] = item.value("value", "");
+  for (const auto& [key, value] : expected.preferences) {
+    if (preferences[key] != value)
+      wrong.push_back(fmt::format("{}'s {} is \"{}\" on the server, not \"{}\"", user, key,
+                                  preferences[key], value));
+  }
+  std::set<std::uint64_t> visits;
+  for (const auto& item : Items(visitsDocument)) visits.insert(item.value("pageNodeId", 0ULL));
+  for (const std::uint64_t node : expected.visits) {
+    if (!visits.contains(node))
+      wrong.push_back(fmt::format("{}'s visit of {} is lost", user, node));
+  }
+  int finished = 0;
+  for (const auto& attempt : Items(activitiesDocument)) {
+    finished += attempt.value("username", "") == user &&
+                attempt.value("status", 0) == static_cast<int>(ActivityStatus::FINISHED);
+  }
+  if (finished != expected.finishedQuizzes)
+    wrong.push_back(fmt::format("the server holds {} finished quizzes of {}, not {}", finished,
+                                user, expected.finishedQuizzes));
 }
 
 }  // namespace VostDigital::TavioStudio

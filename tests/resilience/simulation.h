@@ -56,6 +56,9 @@ class Simulation : public AppTest, public Course {
   void SelectTutee(const std::string& tutee);
   void Flush();
   std::vector<std::string> Compare() const;
+  // What the server holds wrongly of `user`'s records, which should be as `expected` says.
+  void CompareRecords(const std::string& user, const ServerModel::Learner& expected,
+                      std::vector<std::string>& wrong) const;
 
   std::mt19937 random_;
   ServerModel model_;

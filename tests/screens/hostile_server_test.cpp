@@ -16,7 +16,7 @@ namespace {
 
 using namespace testing;
 using namespace std::string_literals;
-using Json = nlohmann::ordered_json;
+using Document = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 // Every name below holds it, so that whatever they make can be found wherever it is.
@@ -30,7 +30,9 @@ bool Marked(std::string path) {
 
 class HostileServerTest : public SamplePlayerTest {
  protected:
-  HostileServerTest() { pages = Json::parse(ReadFile(TAVIO_SAMPLE "/content/en_US/pages.json")); }
+  HostileServerTest() {
+    pages = Document::parse(ReadFile(TAVIO_SAMPLE "/content/en_US/pages.json"));
+  }
 
   // What bears the mark outside the data folder: "/" and the folder that holds the data folder
   // are where names that climb out would end.
@@ -52,16 +54,16 @@ class HostileServerTest : public SamplePlayerTest {
     return found;
   }
 
-  Json& Page(std::uint64_t node) {
-    for (Json& page : pages["collection"]) {
+  Document& Page(std::uint64_t node) {
+    for (Document& page : pages["collection"]) {
       if (page["pageNode"]["id"] == node) return page;
     }
     throw std::invalid_argument("no such node");
   }
-  Json& Root() { return Page(pages["rootPageNodeId"]); }
+  Document& Root() { return Page(pages["rootPageNodeId"]); }
   void Publish(const std::string& language) { server.Put(language + "/pages.json", pages.dump()); }
 
-  Json pages;
+  Document pages;
 };
 
 TEST_F(HostileServerTest, NamesThatLeaveTheirFolderStayInsideIt) {
@@ -74,16 +76,16 @@ TEST_F(HostileServerTest, NamesThatLeaveTheirFolderStayInsideIt) {
       "a\0/../../../../"s + kMark + "-nul",
   };
 
-  Json app = Json::parse(server.Get("appData.json"));
-  app["langs"] = Json::array({{{"code", language}, {"name", "Hostile"}}});
+  Document app = Document::parse(server.Get("appData.json"));
+  app["langs"] = Document::array({{{"code", language}, {"name", "Hostile"}}});
   app["defaultLangCode"] = language;
   server.Put("appData.json", app.dump());
   server.Put(language + "/i18n.json", server.Get("en_US/i18n.json"));
 
   // The home page's picture, once under each name.
-  Json& contents = Root()["pageObjects"];
-  const Json picture = *std::ranges::find_if(contents, [](const Json& object) {
-    const Json first = object.value("pageContents", Json::array({{}})).at(0);
+  Document& contents = Root()["pageObjects"];
+  const Document picture = *std::ranges::find_if(contents, [](const Document& object) {
+    const Document first = object.value("pageContents", Document::array({{}})).at(0);
     return first.value("contentType", "") == "image/png";
   });
   // The sample keeps its files under the hash and the file's extension.
@@ -91,7 +93,7 @@ TEST_F(HostileServerTest, NamesThatLeaveTheirFolderStayInsideIt) {
       server.Get("files/" + picture["pageContents"][0]["value"].get<std::string>() + ".png");
   ASSERT_FALSE(bytes.empty());
   for (const std::string& hash : hashes) {
-    Json copy = picture;
+    Document copy = picture;
     copy["pageContents"][0]["value"] = hash;
     contents.push_back(copy);
     server.Put("files/" + hash, bytes);
@@ -121,10 +123,10 @@ TEST_F(HostileServerTest, NamesThatLeaveTheirFolderStayInsideIt) {
 TEST_F(HostileServerTest, RingsDepthAndMarkupAreShownForWhatTheyAre) {
   // Each node of a ring of parents, a node that is its own parent, and activities that list each
   // other and themselves.
-  Json& root = Root();
+  Document& root = Root();
   const std::uint64_t home = root["pageNode"]["id"];
   std::vector<std::uint64_t> ring;
-  for (Json& page : pages["collection"]) {
+  for (Document& page : pages["collection"]) {
     if (page["pageNode"]["parentId"] == home && ring.size() < 3)
       ring.push_back(page["pageNode"]["id"]);
   }

@@ -9,7 +9,75 @@ namespace {
 
 using namespace testing;
 
-class SignInTest : public WelcomeTest {};
+// A refusal of the server, and what the screen shows of it.
+struct Refusal {
+  enum class Popup { None, Plain, WithCode };
+
+  int status;
+  std::string refusal, event, key, words;
+  Popup popup = Popup::None;
+  bool isCached = false;
+  // The message is an error of the popup's, not of the form's.
+  bool inPopup = false;
+};
+
+const Refusal kRefusals[] = {
+    {0, "", "Network", "app.signin.error.network", "Sorry, something went wrong."},
+    {404, "", "NotFound", "app.signin.error.not.found", "Invalid username or password."},
+    {401, "", "Unauthorized", "app.signin.error.unauthorized", "Invalid username or password."},
+    {403, "PLAYER_DEVICE_BLOCKED", "Forbidden", "app.signin.error.device.blocked",
+     "This device is blocked."},
+    {403, "MAX_DEVICES_LIMIT", "Forbidden", "app.signin.error.device.limited",
+     "You have reached the maximum"},
+    {403, "ANY_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.any.confirmation",
+     "You have not yet validated your account.", Refusal::Popup::WithCode, true},
+    {403, "EMAIL_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.email.confirmation",
+     "You have not yet validated your e-mail", Refusal::Popup::Plain, true},
+    {403, "SMS_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.sms.confirmation",
+     "You have not yet validated your cell", Refusal::Popup::WithCode, true},
+    {403, "INVALID_SMS_CODE", "Forbidden", "app.signin.error.invalid.sms.code", "The SMS code",
+     Refusal::Popup::WithCode, false, true},
+    {403, "OTHER", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
+    {403, "", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
+    {402, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
+    {500, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
+};
+
+class SignInTest : public WelcomeTest {
+ protected:
+  // Signs in while the server refuses as `row` says, with or without the text table, and checks
+  // the events raised, the message and the popup.
+  void ExpectRefused(const Refusal& row, bool hasTable) {
+    app().i18nFileAvaiable = hasTable;
+    server.setOnline(row.status != 0);
+    if (row.status != 0) {
+      server.Refuse({"/login"}, row.status,
+                    row.refusal.empty() ? "no JSON" : R"({"error":")" + row.refusal + "\"}");
+    }
+    CachedLogin::Delete();
+    raised.clear();
+    TryKey("ana");
+
+    EXPECT_EQ(raised, (Texts{"Error", row.event}));
+    const std::string shown =
+        row.inPopup ? (IsShown("Refused") ? TextOf("Refused/Message") : "") : Notice();
+    if (hasTable) {
+      EXPECT_EQ(shown, row.key);
+    } else {
+      EXPECT_THAT(shown, StartsWith(row.words));
+    }
+    EXPECT_EQ(Notice(), row.inPopup ? "" : shown);
+    EXPECT_EQ(IsShown("Confirm"), row.popup != Refusal::Popup::None);
+    EXPECT_EQ(IsShown("Code/Input"), row.popup == Refusal::Popup::WithCode);
+    EXPECT_EQ(CachedLogin::Get() != nullptr, row.isCached);
+    if (row.popup == Refusal::Popup::None) return;
+    EXPECT_EQ(IsShown("Reason") ? TextOf("Reason") : "", row.inPopup ? "" : shown);
+    // Closing the popup drops the refused code, and its error with it; what the account waits
+    // for still holds.
+    PressKey(Key::Escape);
+    EXPECT_EQ(Notice(), row.inPopup ? "" : shown);
+  }
+};
 
 TEST_F(SignInTest, TakesAKeyAndEnterWithoutAClickAndRemembersIt) {
   server.AddPlayer("Dora", R"({"playername":"Dora Paz","email":"d@x.example","profileId":7})");
@@ -33,35 +101,6 @@ TEST_F(SignInTest, TakesAKeyAndEnterWithoutAClickAndRemembersIt) {
 }
 
 TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
-  enum Popup { None, Plain, WithCode };
-  const struct {
-    int status;
-    std::string refusal, event, key, words;
-    Popup popup = None;
-    bool isCached = false;
-    // The message is an error of the popup's, not of the form's.
-    bool inPopup = false;
-  } cases[] = {
-      {0, "", "Network", "app.signin.error.network", "Sorry, something went wrong."},
-      {404, "", "NotFound", "app.signin.error.not.found", "Invalid username or password."},
-      {401, "", "Unauthorized", "app.signin.error.unauthorized", "Invalid username or password."},
-      {403, "PLAYER_DEVICE_BLOCKED", "Forbidden", "app.signin.error.device.blocked",
-       "This device is blocked."},
-      {403, "MAX_DEVICES_LIMIT", "Forbidden", "app.signin.error.device.limited",
-       "You have reached the maximum"},
-      {403, "ANY_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.any.confirmation",
-       "You have not yet validated your account.", WithCode, true},
-      {403, "EMAIL_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.email.confirmation",
-       "You have not yet validated your e-mail", Plain, true},
-      {403, "SMS_WAITING_CONFIRMATION", "Forbidden", "app.signin.error.sms.confirmation",
-       "You have not yet validated your cell", WithCode, true},
-      {403, "INVALID_SMS_CODE", "Forbidden", "app.signin.error.invalid.sms.code", "The SMS code",
-       WithCode, false, true},
-      {403, "OTHER", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
-      {403, "", "Forbidden", "app.signin.error.forbidden", "Your credentials have expired."},
-      {402, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
-      {500, "", "Unknown", "app.signin.error", "Sorry, something went wrong."},
-  };
   Watch(welcome().OnSignInError, "Error");
   Watch(welcome().OnSignInErrorDueNetwork, "Network");
   Watch(welcome().OnSignInErrorDueNotFound, "NotFound");
@@ -69,37 +108,10 @@ TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
   Watch(welcome().OnSignInErrorDueForbidden, "Forbidden");
   Watch(welcome().OnErrorUnknown, "Unknown");
 
-  for (const auto& row : cases) {
+  for (const Refusal& row : kRefusals) {
     for (const bool hasTable : {true, false}) {
       SCOPED_TRACE(fmt::format("{} {}", row.status, row.refusal));
-      app().i18nFileAvaiable = hasTable;
-      server.setOnline(row.status != 0);
-      if (row.status != 0) {
-        server.Refuse({"/login"}, row.status,
-                      row.refusal.empty() ? "no JSON" : R"({"error":")" + row.refusal + "\"}");
-      }
-      CachedLogin::Delete();
-      raised.clear();
-      TryKey("ana");
-
-      EXPECT_EQ(raised, (Texts{"Error", row.event}));
-      const std::string shown =
-          row.inPopup ? (IsShown("Refused") ? TextOf("Refused/Message") : "") : Notice();
-      if (hasTable) {
-        EXPECT_EQ(shown, row.key);
-      } else {
-        EXPECT_THAT(shown, StartsWith(row.words));
-      }
-      EXPECT_EQ(Notice(), row.inPopup ? "" : shown);
-      EXPECT_EQ(IsShown("Confirm"), row.popup != None);
-      EXPECT_EQ(IsShown("Code/Input"), row.popup == WithCode);
-      EXPECT_EQ(CachedLogin::Get() != nullptr, row.isCached);
-      if (row.popup == None) continue;
-      EXPECT_EQ(IsShown("Reason") ? TextOf("Reason") : "", row.inPopup ? "" : shown);
-      // Closing the popup drops the refused code, and its error with it; what the account waits
-      // for still holds.
-      PressKey(Key::Escape);
-      EXPECT_EQ(Notice(), row.inPopup ? "" : shown);
+      ExpectRefused(row, hasTable);
     }
   }
   Advance(10);

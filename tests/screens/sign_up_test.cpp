@@ -197,6 +197,53 @@ TEST_F(RecoveryTest, ListsEveryCountryWithItsDiallingCode) {
   EXPECT_EQ(DialCountry("zz", "", "").GetFlagEmoji(), " ");
 }
 
+// Countries that share a dial code, or whose names the table spells in its own way.
+const struct {
+  std::string code, dialCode, name;
+} kKnownCountries[] = {{"US", "1", "United States"},
+                       {"CA", "1", "Canada"},
+                       {"KZ", "7", "Kazakhstan"},
+                       {"RU", "7", "Russian Federation"},
+                       {"GB", "44", "United Kingdom"},
+                       {"IM", "44", "Isle Of Man"},
+                       {"JE", "44", "Jersey "},
+                       {"AX", "358", "Åland Islands"},
+                       {"CC", "61", "Cocos (keeling) Islands"},
+                       {"CX", "61", "Christmas Island"},
+                       {"BL", "590", "Saint Barthélemy"},
+                       {"MF", "590", "Saint Martin"},
+                       {"GP", "590", "Guadeloupe"},
+                       {"RE", "262", "Réunion"},
+                       {"YT", "262", "Mayotte"},
+                       {"AQ", "672", "Antarctica"},
+                       {"NF", "672", "Norfolk Islands"},
+                       {"PN", "870", "Pitcairn Islands"},
+                       {"VA", "379", "Holy See (vatican City State)"},
+                       {"XK", "383", "Kosovo"},
+                       {"PS", "970", "Palestine"},
+                       {"TT", "1", "Trinidad & Tobago"},
+                       {"VC", "1", "Saint Vincent & The Grenadines"},
+                       {"MK", "389", "Macedonia (FYROM)"},
+                       {"SZ", "268", "Swaziland"},
+                       {"CI", "225", "Côte D'ivoire"},
+                       {"CW", "599", "Curaçao"},
+                       {"FK", "500", "Falkland Islands (malvinas)"},
+                       {"GW", "245", "Guinea-bissau"},
+                       {"TL", "670", "Timor-leste"},
+                       {"GF", "594", "French Guyana"},
+                       {"KP", "850", "North Korea"},
+                       {"KR", "82", "South Korea"},
+                       {"MO", "853", "Macau"},
+                       {"VI", "1", "US Virgin Islands"},
+                       {"CD", "243", "Congo, The Democratic Republic Of The"},
+                       {"BO", "591", "Bolivia, Plurinational State Of"},
+                       {"TZ", "255", "Tanzania, United Republic Of"},
+                       {"SH", "290", "Saint Helena, Ascension And Tristan Da Cunha"},
+                       {"ST", "239", "Sao Tome And Principe"},
+                       {"AG", "1", "Antigua and Barbuda"},
+                       {"KN", "1", "Saint Kitts and Nevis"},
+                       {"TC", "1", "Turks and Caicos Islands"}};
+
 TEST(DialCountryTest, TheTableHasEveryCountryInItsPlace) {
   const std::vector<DialCountry> table = DialCountry::getCountriesEnglish();
   std::string codes;
@@ -217,52 +264,7 @@ TEST(DialCountryTest, TheTableHasEveryCountryInItsPlace) {
     const auto country = std::ranges::find(table, code, &DialCountry::nameCode);
     return country == table.end() ? DialCountry() : *country;
   };
-  const struct {
-    std::string code, dialCode, name;
-  } rows[] = {{"US", "1", "United States"},
-              {"CA", "1", "Canada"},
-              {"KZ", "7", "Kazakhstan"},
-              {"RU", "7", "Russian Federation"},
-              {"GB", "44", "United Kingdom"},
-              {"IM", "44", "Isle Of Man"},
-              {"JE", "44", "Jersey "},
-              {"AX", "358", "Åland Islands"},
-              {"CC", "61", "Cocos (keeling) Islands"},
-              {"CX", "61", "Christmas Island"},
-              {"BL", "590", "Saint Barthélemy"},
-              {"MF", "590", "Saint Martin"},
-              {"GP", "590", "Guadeloupe"},
-              {"RE", "262", "Réunion"},
-              {"YT", "262", "Mayotte"},
-              {"AQ", "672", "Antarctica"},
-              {"NF", "672", "Norfolk Islands"},
-              {"PN", "870", "Pitcairn Islands"},
-              {"VA", "379", "Holy See (vatican City State)"},
-              {"XK", "383", "Kosovo"},
-              {"PS", "970", "Palestine"},
-              {"TT", "1", "Trinidad & Tobago"},
-              {"VC", "1", "Saint Vincent & The Grenadines"},
-              {"MK", "389", "Macedonia (FYROM)"},
-              {"SZ", "268", "Swaziland"},
-              {"CI", "225", "Côte D'ivoire"},
-              {"CW", "599", "Curaçao"},
-              {"FK", "500", "Falkland Islands (malvinas)"},
-              {"GW", "245", "Guinea-bissau"},
-              {"TL", "670", "Timor-leste"},
-              {"GF", "594", "French Guyana"},
-              {"KP", "850", "North Korea"},
-              {"KR", "82", "South Korea"},
-              {"MO", "853", "Macau"},
-              {"VI", "1", "US Virgin Islands"},
-              {"CD", "243", "Congo, The Democratic Republic Of The"},
-              {"BO", "591", "Bolivia, Plurinational State Of"},
-              {"TZ", "255", "Tanzania, United Republic Of"},
-              {"SH", "290", "Saint Helena, Ascension And Tristan Da Cunha"},
-              {"ST", "239", "Sao Tome And Principe"},
-              {"AG", "1", "Antigua and Barbuda"},
-              {"KN", "1", "Saint Kitts and Nevis"},
-              {"TC", "1", "Turks and Caicos Islands"}};
-  for (const auto& row : rows) {
+  for (const auto& row : kKnownCountries) {
     const DialCountry country = find(row.code);
     EXPECT_EQ(country.phoneCode, row.dialCode) << row.code;
     EXPECT_EQ(country.nameC, row.name) << row.code;

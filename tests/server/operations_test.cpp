@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "foundation/model/activities.h"
 #include "foundation/model/notifications.h"
 #include "foundation/model/preferences.h"
@@ -191,7 +193,7 @@ TEST_F(OperationsTest, EachHasItsAddressTagAndSlot) {
     EXPECT_FALSE(heard.hasObject || (isSlotFilled && isSlotFilled()));
     const auto errors = TakeErrors();
     const std::string path = WithName(line.substr(line.find('/')), "***");
-    EXPECT_THAT(errors, Contains(tag + " url: " + server.address() + path));
+    EXPECT_THAT(errors, Contains(fmt::format("{} url: {}{}", tag, server.address(), path)));
     EXPECT_THAT(errors, Contains(tag + " response: 503"));
   }
 }

@@ -1,4 +1,6 @@
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "foundation/io_utils.h"

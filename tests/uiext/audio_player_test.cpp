@@ -127,7 +127,7 @@ TEST_F(AudioPlayerTest, ATakeThatCannotBeSavedLeavesTheLastOneWhole) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("records/a.wav")));
   EXPECT_THAT(dataFolder().AllFiles(), ElementsAre("records/.nomedia", "records/a.wav"));
   EXPECT_EQ(dataFolder().Get("records/a.wav"), first);
-  EXPECT_NEAR(first.size(), 44 + 2 * 8000, 2 * 8000 / 50);
+  EXPECT_NEAR(first.size(), 44 + 2 * 8000, 2 * 8000 / 50.0);
 }
 
 TEST_F(AudioPlayerTest, WithoutAMicrophoneTheRecordingEndsWithAnError) {

@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <fmt/format.h>
+
 #include "engine/graphics/stage.h"
 #include "support/engine_test.h"
 
@@ -51,7 +53,8 @@ class WindowTest : public EngineTest {
   QImage picture;
 };
 
-MATCHER_P3(IsAbout, red, green, blue, "") {
+MATCHER_P3(IsAbout, red, green, blue,
+           fmt::format("{} about rgb({}, {}, {})", negation ? "isn't" : "is", red, green, blue)) {
   *result_listener << "which is " << arg.name().toStdString();
   constexpr int kTolerance = 6;
   return std::abs(arg.red() - red) <= kTolerance && std::abs(arg.green() - green) <= kTolerance &&

@@ -102,19 +102,24 @@ void Stage::FollowWindowSize() {
 
 void Stage::DrawChanges() {
   for (SceneObject* object : std::exchange(Service<SceneManager>().changed_, {})) {
-    if (!object) continue;
-    object->changed_ = false;
-    if (!object->activeInHierarchy()) {
-      if (object->item_) object->item_->setVisible(false);
-    } else if (QQuickItem* item = ItemOf(*object)) {
-      Place(*object, *item);
-      for (Drawn* drawn : object->GetComponents<Drawn>()) {
-        Log::Guard([&] { drawn->Draw(*item); }, object);
-      }
-    }
+    if (object) Draw(*object);
   }
   for (int z = 0; const Canvas* canvas : Canvas::BackToFront()) {
     ItemOf(canvas->sceneObject())->setZ(z++);
+  }
+}
+
+void Stage::Draw(SceneObject& object) {
+  object.changed_ = false;
+  if (!object.activeInHierarchy()) {
+    if (object.item_) object.item_->setVisible(false);
+    return;
+  }
+  QQuickItem* item = ItemOf(object);
+  if (!item) return;
+  Place(object, *item);
+  for (Drawn* drawn : object.GetComponents<Drawn>()) {
+    Log::Guard([&] { drawn->Draw(*item); }, &object);
   }
 }
 

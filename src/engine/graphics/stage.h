@@ -53,6 +53,7 @@ class Stage {
  private:
   void FollowWindowSize();
   void DrawChanges();
+  void Draw(SceneObject& object);
   void Place(SceneObject& object, QQuickItem& item);
 
   Vector2 size_;

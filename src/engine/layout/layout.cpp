@@ -76,16 +76,18 @@ void Layout::Update() {
     for (SceneObject* object : std::exchange(dirty_, {})) {
       if (!object || !object->activeInHierarchy()) continue;
       SceneObject& root = LayoutRootOf(*object);
-      if (!done.insert(&root).second) continue;
-
-      arranging_ = &root;
-      for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        ++generation_;
-        Log::Guard([&] { Arrange(root, axis); }, &root);
-      }
-      arranging_ = nullptr;
+      if (done.insert(&root).second) ArrangeRoot(root);
     }
   }
+}
+
+void Layout::ArrangeRoot(SceneObject& root) {
+  arranging_ = &root;
+  for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+    ++generation_;
+    Log::Guard([&] { Arrange(root, axis); }, &root);
+  }
+  arranging_ = nullptr;
 }
 
 void Layout::Arrange(SceneObject& object, Axis axis) {

@@ -53,6 +53,7 @@ class Layout {
 
  private:
   void Update();
+  void ArrangeRoot(SceneObject& root);
   static void Arrange(SceneObject& object, Axis axis);
 
   std::vector<Ref<SceneObject>> dirty_;

@@ -10,10 +10,18 @@ namespace {
 UChar32 TakeCharacter(std::string_view& text) {
   std::size_t length = 0;
   UChar32 character = 0;
-  // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): inside ICU's macro.
+  // NOLINTNEXTLINE(bugprone-assignment-in-if-condition,bugprone-inc-dec-in-conditions): ICU's code
   U8_NEXT(text.data(), length, text.size(), character);
   text.remove_prefix(length);
   return character;
+}
+
+// NOLINTNEXTLINE(readability-function-size): the nesting is that of ICU's macro.
+void AppendCharacter(std::string& text, UChar32 character) {
+  char bytes[U8_MAX_LENGTH];
+  std::size_t length = 0;
+  U8_APPEND_UNSAFE(bytes, length, character);
+  text.append(bytes, length);
 }
 
 std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
@@ -23,10 +31,7 @@ std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
     if (const UChar32 character = TakeCharacter(text); character < 0) {
       result.append(begin, text.data());
     } else {
-      char bytes[U8_MAX_LENGTH];
-      std::size_t length = 0;
-      U8_APPEND_UNSAFE(bytes, length, map(character));
-      result.append(bytes, length);
+      AppendCharacter(result, map(character));
     }
   }
   return result;

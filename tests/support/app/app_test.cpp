@@ -21,6 +21,12 @@ std::shared_ptr<PageData> TestPage::Build() const {
   return page;
 }
 
+std::string SilentWav() {
+  static constexpr char kWav[] =
+      "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\2\0\0\0\0\0";
+  return {kWav, sizeof kWav - 1};
+}
+
 AppTest::AppTest() {
   for (const std::string code : {"en_US", "pt_BR"}) {
     server.Put(code + "/i18n.json", Json::Write(I18n{.code = code, .i18n = {{"language", code}}}));

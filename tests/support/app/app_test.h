@@ -39,6 +39,9 @@ struct TestPage {
   std::shared_ptr<PageData> Build() const;
 };
 
+// One frame of silence, as a WAV file holds it.
+std::string SilentWav();
+
 // A ServerTest with the real controller. It has no scenes and has loaded nothing: kUser is signed
 // in to kAppId, in kLanguage. The server has text tables, which lack the player's keys, and no
 // pages.

@@ -47,7 +47,7 @@ class FakePdfDocuments final : public PdfDocuments {
     int pageCount() const override { return static_cast<int>(sizes.size()); }
     Vector2 pageSize(int page) const override { return sizes.at(page); }
     std::shared_ptr<Texture> Render(int page, int width, int height) override {
-      static_cast<void>(sizes.at(page));
+      if (page < 0 || page >= pageCount()) throw std::out_of_range("no such page");
       owner.renderings.push_back({page, width, height});
       auto texture = std::make_shared<Texture>(width, height);
       const float shade = 1 - 0.1f * static_cast<float>(page + 1);
