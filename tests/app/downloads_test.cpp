@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/internal/download_prompts.h"
 #include "app/loader_test.h"
 #include "state/node_list_files.h"
@@ -214,21 +216,81 @@ TEST_F(DownloadsTest, DeletesABranchWithItsNestedPoints) {
   EXPECT_TRUE(files().FileExists("fileserver/CC/.nomedia"));
 }
 
-TEST_F(DownloadsTest, APageThatLostASharedFileToADeletionIsDownloadedAgain) {
-  Hold({{1, 0, {"HOME"}}, {2, 1, {"MENU", "HOME"}}}, {{1, "1"}, {2, "2"}});
+TEST_F(DownloadsTest, ADeletionKeepsWhatADownloadedPageElsewhereUses) {
+  struct Case {
+    const char* name;
+    std::vector<TestPage> pages;
+    Points points;
+    std::vector<std::uint64_t> downloaded;
+    const char* freed;
+    Names stored;
+    std::vector<std::uint64_t> finished;
+  };
+  // Node 2's branch is deleted. Each file is 1000 bytes.
+  const std::vector<Case> cases{
+      {"a file of the branch alone",
+       {{1, 0, {"HOME"}}, {2, 1, {"SKY"}}},
+       {{1, "1"}, {2, "2"}},
+       {1, 2},
+       "1 KB",
+       {"HOME"},
+       {1}},
+      {"a file that a downloaded page elsewhere uses",
+       {{1, 0, {"HOME", "SUN"}}, {2, 1, {"SKY", "SUN"}}},
+       {{1, "1"}, {2, "2"}},
+       {1, 2},
+       "1 KB",
+       {"HOME", "SUN"},
+       {1}},
+      {"a file that a page elsewhere uses, not downloaded",
+       {{1, 0, {"HOME", "SUN"}}, {2, 1, {"SKY", "SUN"}}},
+       {{1, "1"}, {2, "2"}},
+       {2},
+       "2 KB",
+       {},
+       {}},
+      {"nested points, with a file that a downloaded page elsewhere uses",
+       {{1, 0, {"HOME", "MOON"}},
+        {2, 1, {"SKY", "STAR"}},
+        {3, 2, {"STAR"}},
+        {4, 3, {"MOON", "DEEP"}}},
+       {{1, "1"}, {2, "2,3"}, {3, "3,4"}},
+       {1, 2, 3},
+       "3 KB",
+       {"HOME", "MOON"},
+       {1}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Restart();
+    std::filesystem::remove_all(AppState::FileServerPersistentDataPath());
+    Hold(test.pages, test.points);
+    app().currentI18n = std::make_shared<I18n>(I18n{.i18n = {{"app.data.size.delete", "{0}"}}});
+    app().i18nFileAvaiable = true;
+    Await(app().DownloadPageNodes(test.downloaded, false, {}));
+    const RoutineHandle deletion = app().DeleteDownloadedBinaryData(2, true);
+    EXPECT_EQ(Answer("app.resume").message, test.freed);
+    Await(deletion);
+    EXPECT_EQ(Stored(), test.stored);
+    EXPECT_EQ(FinishedNodes(), test.finished);
+  }
+}
+
+TEST_F(DownloadsTest, HomeOpensOfflineAfterABranchThatSharedItsFilesIsDeleted) {
+  Hold({{1, 0, {"HOME", "SUN"}}, {2, 1, {"MENU", "SUN"}}}, {{1, "1"}, {2, "2"}});
   Await(app().DownloadPageNodes({1, 2}, false, {}));
   TakeLog(LogLevel::Warning);
   Await(app().DeleteDownloadedBinaryData(2, false));
-  EXPECT_THAT(Stored(), IsEmpty());
-  EXPECT_THAT(FinishedNodes(), IsEmpty());
+  EXPECT_THAT(Stored(), ElementsAre("HOME", "SUN"));
   EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
 
+  server.ForgetReceived();
+  server.Refuse({.piece = "/download/", .times = Dev::Match::kAlways});
   EXPECT_TRUE(app().LoadPageByNode(1, {}));
-  EXPECT_EQ(Answer("app.resume").title, "app.download");
   Settle();
-  EXPECT_THAT(Stored(), ElementsAre("HOME"));
   EXPECT_THAT(dialogs().open, IsEmpty());
   EXPECT_EQ(app().currentNodeId, 1U);
+  EXPECT_EQ(CountRequests("/download/"), 0U);
 }
 
 TEST_F(DownloadsTest, AFileToShareStaysInItsFolder) {

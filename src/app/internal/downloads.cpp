@@ -59,6 +59,21 @@ std::vector<const DownloadFinishedData*> FindIncomplete(const FinishedList& fini
   return incomplete;
 }
 
+// The files of the pages outside the branch that are recorded as downloaded. Deleting one of them
+// would cost a learner a page that they kept for offline use, so they stay.
+std::unordered_set<std::string> FilesKeptOutside(const std::unordered_set<std::uint64_t>& branch) {
+  const AppController& app = AppController::Current();
+  std::unordered_set<std::string> kept;
+  for (const DownloadFinishedData& record : FinishedList().records()) {
+    if (branch.contains(record.pageNodeId)) continue;
+    const auto page = app.FindPageByNode(record.pageNodeId);
+    if (!page) continue;
+    for (PageContentData& file : DownloadContents::FilesOf(*page))
+      kept.insert(std::move(file.value));
+  }
+  return kept;
+}
+
 }  // namespace
 
 Routine CheckFinished() {
@@ -131,7 +146,9 @@ Routine DeleteBranch(std::uint64_t nodeId, bool prompt) {
     nodeIds.insert(page->pageNode->id);
   }
 
-  const FileList files = DownloadContents::Flatten(stored);
+  FileList files = DownloadContents::Flatten(stored);
+  const std::unordered_set<std::string> kept = FilesKeptOutside(nodeIds);
+  std::erase_if(files, [&](const PageContentData& file) { return kept.contains(file.value); });
   if (files.empty()) {
     if (kDebugBuild) Log::Warning("There are no contents to delete - apparently.");
   } else if (prompt &&
@@ -139,13 +156,7 @@ Routine DeleteBranch(std::uint64_t nodeId, bool prompt) {
     co_return;
   }
   std::ranges::for_each(files, DeleteStoredFile);
-  FinishedList finished;
-  // Pages outside the branch may have used the same files. Left recorded as whole, they would be
-  // neither downloaded again nor opened.
-  for (const DownloadFinishedData* record : FindIncomplete(finished)) {
-    nodeIds.insert(record->pageNodeId);
-  }
-  finished.Remove(nodeIds);
+  FinishedList().Remove(nodeIds);
 }
 
 }  // namespace VostDigital::TavioStudio::Downloads

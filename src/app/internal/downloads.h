@@ -20,8 +20,9 @@ Routine CheckFinished();
 Routine FetchFiles(std::vector<PageContentData> files, bool prompt, Action canceled);
 // The missing files of the nodes' points. Each page that is whole afterwards is recorded.
 Routine FetchNodes(std::vector<std::uint64_t> nodeIds, bool prompt, Action canceled);
-// The files of the node's point and of the points nested in it. Every page that loses a file
-// with them, inside the branch or not, is no longer recorded as downloaded.
+// The files of the node's point and of the points nested in it, but for those that a page outside
+// them uses and that page is recorded as downloaded. The pages of the branch are no longer
+// recorded.
 Routine DeleteBranch(std::uint64_t nodeId, bool prompt);
 
 // One file, under its own name, for another program. A failure is shown in place of calling `done`.
