@@ -8,13 +8,23 @@ ROW_FIELDS = ("title", "summary", "icon", "thumbnail")
 ITEM_LISTS = {"question": "PageObjectListQuestion", "answer": "PageObjectListAnswer"}
 
 
-def _about(page):
+def _about(page, templates):
     """The fields that every page has without writing them."""
     fields = {key: page.fields[key] for key in ROW_FIELDS if key in page.fields}
     # An optional page has a progress of its own all the same: only the pages above leave it out.
+    lessons = page.lessons()
     fields |= {"link": page.name, "download": page.name, "activity": page.name,
-               "progress": ",".join(lesson.name for lesson in page.lessons())}
+               "progress": ",".join(lesson.name for lesson in lessons)}
+    if completion := [str(id_of(lesson.name, name)) for lesson in lessons
+                      for name in _completed_objects(lesson, templates)]:
+        fields["completion"] = ",".join(completion)
     return fields
+
+
+def _completed_objects(page, templates):
+    """The names of the objects that the learner completes on the page, as its template has them."""
+    return [name for name, field in templates.fields(page.template).items()
+            if field.completes and page.fields.get(name) is True]
 
 
 class PageWriter:
@@ -47,7 +57,8 @@ class PageWriter:
             "id": id_of("page", self._code, page.name, bits=31),
             "lang": {"code": self._code, "name": LANGUAGES[self._code]},
             "version": page.version,
-            "pageObjects": self._objects(fields, "", values, _about(page), page.name),
+            "pageObjects": self._objects(fields, "", values, _about(page, self._templates),
+                                         page.name),
             "pageObjectLists": [],
         }
         named = [row for rows in lists.values() if rows != "children" for row in rows]
@@ -75,7 +86,8 @@ class PageWriter:
         groups = []
         for index, row in enumerate(rows):
             values = {"page": row} if isinstance(row, str) else dict(row)
-            implied = _about(self._course.page(values.pop("page"))) if "page" in values else {}
+            implied = (_about(self._course.page(values.pop("page")), self._templates)
+                       if "page" in values else {})
             place = f"{owner}/{name}/{index}"
             groups.append({"id": id_of(place), "idx": index,
                            "pageObjects": self._objects(fields, "row.", values, implied, place)})

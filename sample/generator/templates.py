@@ -1,7 +1,7 @@
 """Turns each `property: =field` of a template into a binding, and learns the template's fields."""
 
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 import yaml
 
@@ -33,6 +33,8 @@ class Field:
     type: str = ""
     streaming: bool = False
     downloadable: bool = False
+    # An object that the learner completes, such as a traced letter.
+    completes: bool = False
 
     @property
     def id(self):
@@ -59,6 +61,11 @@ def _entries(value):
 
 def _is_field(node):
     return isinstance(node, yaml.ScalarNode) and not node.style and node.value.startswith("=")
+
+
+def _is_progress_item(component):
+    return any(key.value == "notifyAsProgressItem" and value.value == "true"
+               for key, value in component.value)
 
 
 class Templates:
@@ -121,6 +128,8 @@ class Templates:
             component.value.remove(entry)
             property_name = entry[0].value
             field = Field.parse(entry[1].value, property_name)
+            if property_name == "id" and _is_progress_item(component):
+                field = replace(field, completes=True)
             self._fields[template][field.name] = field
 
             holder = {"id": field.id, "internalRef": field.name}

@@ -13,6 +13,7 @@
 #include "foundation/scene/delay_utils.h"
 #include "foundation/text/strings.h"
 #include "records/activities/activity_manager.h"
+#include "sample/scripts/stage.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio::Sample {
@@ -150,13 +151,17 @@ void ActivitySteps::Start() {
     return;
   }
   const auto attempt = ActivityManager::GetLastAttemptActivity(activityNodeId());
-  if (attempt && attempt->status == ActivityStatus::INITIATED) {
-    OnRunning.Invoke();
-  } else if (attempt && attempt->isOver()) {
-    OnOver.Invoke();
-    if (attempt->status == ActivityStatus::PENDING) OnWaiting.Invoke();
-  } else {
-    OnNotStarted.Invoke();
+  switch (StageOf(attempt.get())) {
+    case Stage::UnderWay:
+      OnRunning.Invoke();
+      break;
+    case Stage::Finished:
+      OnOver.Invoke();
+      if (attempt->status == ActivityStatus::PENDING) OnWaiting.Invoke();
+      break;
+    case Stage::NotStarted:
+      OnNotStarted.Invoke();
+      break;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/text.h"
+#include "records/progress/progress_manager.h"
 #include "sample/sample_app_test.h"
 
 namespace VostDigital::TavioStudio {
@@ -17,7 +18,8 @@ TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
     std::optional<std::vector<float>> heard;
     bool noTake, take;
   };
-  // Without a microphone, then with one, which takes the place of the note.
+  // Without a microphone, then with one, which takes the place of the note and alone completes
+  // the page.
   for (const Case& recording :
        {Case{std::nullopt, true, false}, Case{std::vector<float>(8000, 0.5F), false, true}}) {
     media().heard = recording.heard;
@@ -29,6 +31,8 @@ TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
     EXPECT_EQ(Find("NoTake").activeSelf(), recording.noTake);
     EXPECT_EQ(Find("TakeButton").activeSelf(), recording.take);
     EXPECT_TRUE(Find("RecordButton").activeSelf());
+    EXPECT_EQ(ProgressManager::progressObjectCollection().collection.size(),
+              recording.take ? 1 : 0);
   }
   TakeErrors();
 }

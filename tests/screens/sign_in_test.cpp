@@ -294,9 +294,20 @@ TEST_F(TeamSignInTest, ListsAndFiltersTheMembers) {
                                     {"x  y", {"Álvaro Sá", "Ana Lima", "Bruno Reis"}}}) {
     Enter("Search/Input", filter);
     EXPECT_EQ(Members(), shown) << filter;
+    EXPECT_EQ(IsShown("NoMatch"), shown.empty()) << filter;
   }
   Enter("Search/Input", "");
   EXPECT_THAT(Members(), SizeIs(3));
+  EXPECT_FALSE(IsShown("NoMatch"));
+
+  // Closed while nothing matched, the panel opens again on the whole team.
+  Enter("Search/Input", "x");
+  PressKey(Key::Escape);
+  ASSERT_FALSE(IsShown("Team/Panel"));
+  TryKey("class-a");
+  EXPECT_THAT(Members(), SizeIs(3));
+  EXPECT_FALSE(IsShown("NoMatch"));
+  TakeErrors();
 }
 
 TEST_F(TeamSignInTest, OfflineOnlyTheLastMemberGetsIn) {

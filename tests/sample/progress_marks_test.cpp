@@ -1,0 +1,109 @@
+// The marks on the rows of the sample's menus, in their own templates, with the real controller
+// and clicks and keys: finished, under way or nothing, as far as the learner got with the pages
+// behind each row.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sample/sample_app_test.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+using Marks = std::map<std::string, std::string>;
+
+const std::map<std::string, std::string> kLabels{{"Finished", "finished"},
+                                                 {"UnderWay", "under way"}};
+
+class ProgressMarksTest : public SampleAppTest {
+ protected:
+  // "finished", "under way" or "", for each row of "Rows" that is named.
+  static Marks MarksOf(const Marks& rows) {
+    Marks marks;
+    for (const auto& [title, unused] : rows) {
+      std::string& mark = marks[title];
+      for (const SceneObject* part : RowSaying("Rows", title).Subtree()) {
+        const auto label = kLabels.find(part->name());
+        if (label == kLabels.end() || !part->activeSelf()) continue;
+        mark += (mark.empty() ? "" : " and ") + label->second;
+      }
+    }
+    return marks;
+  }
+
+  void OpenRow(const std::string& title, const std::string& page) {
+    Click(RowSaying("Rows", title));
+    AwaitPage(page);
+  }
+  void Back(const std::string& page) {
+    PressKey(Key::Escape);
+    AwaitPage(page);
+  }
+  void Choose(const std::string& answer) { Click(RowSaying("Choices", answer)); }
+
+  void Record(std::optional<std::vector<float>> heard) {
+    media().heard = std::move(heard);
+    Click("RecordButton");
+    Advance(1);
+    Click("StopButton");
+    Settle();
+  }
+};
+
+TEST_F(ProgressMarksTest, AnActivityIsFinishedOnceItsAttemptIsOverAndUnderWayWhileItRuns) {
+  OpenRow("Check yourself", "activities");
+  // One answer of three, and away.
+  OpenRow("The sky quiz", "sky_quiz");
+  Click("Begin");
+  AwaitPage("sky_quiz_blue");
+  Choose("The air scatters blue light most");
+  Click("Page/Header/Back");
+  AwaitPage("activities");
+
+  OpenRow("True or false?", "moon_facts");
+  Click("Begin");
+  AwaitPage("moon_facts_light");
+  Choose("False");
+  Click("Next");
+  AwaitPage("moon_facts_side");
+  Choose("True");
+  Click("Finish");
+  dialogs().Press("Finish");
+  AwaitPage("moon_facts");
+  Back("activities");
+
+  // Its page seen, and no start.
+  OpenRow("Your sky", "sky_survey");
+  Back("activities");
+
+  const Marks expected{{"The sky quiz", "under way"},
+                       {"True or false?", "finished"},
+                       {"Your sky", ""},
+                       {"One minute", ""}};
+  EXPECT_EQ(MarksOf(expected), expected);
+  Back("home");
+  EXPECT_EQ(MarksOf({{"Check yourself", ""}}), (Marks{{"Check yourself", "under way"}}));
+}
+
+TEST_F(ProgressMarksTest, APageWithSomethingToCompleteIsFinishedOnceThatIsDone) {
+  OpenRow("Hands on", "hands_on");
+  OpenRow("Sing it back", "say_it");
+  // Without a microphone.
+  Record(std::nullopt);
+  Back("hands_on");
+  OpenRow("Picture album", "album");
+  Back("hands_on");
+  const Marks seen{{"Sing it back", "under way"}, {"Picture album", "finished"}, {"S for Sun", ""}};
+  EXPECT_EQ(MarksOf(seen), seen);
+
+  OpenRow("Sing it back", "say_it");
+  Record(std::vector<float>(8000, 0.5F));
+  Back("hands_on");
+  EXPECT_EQ(MarksOf({{"Sing it back", ""}}), (Marks{{"Sing it back", "finished"}}));
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
