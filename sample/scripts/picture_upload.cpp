@@ -1,0 +1,48 @@
+#include "sample/scripts/picture_upload.h"
+
+#include <string>
+
+#include "app/app_controller.h"
+#include "engine/reflection/reflect.h"
+#include "foundation/text/guid.h"
+#include "server/runtime_server_manager.h"
+#include "state/gallery_pick.h"
+
+namespace VostDigital::TavioStudio::Sample {
+
+REFLECT(PictureUpload) {
+  REFLECT_FIELD(editor);
+  REFLECT_FIELD(OnPictureChanged);
+  REFLECT_FIELD(OnBusyChanged);
+  REFLECT_FIELD(OnSaved);
+  REFLECT_FIELD(OnFailed);
+  REFLECT_OPERATION(Send);
+}
+
+void PictureUpload::Send() {
+  if (!editor || !editor->picture() || busy_) return;
+  busy_ = true;
+  OnBusyChanged.Invoke(true);
+  // As the editor sends it. On the controller, so that leaving the page does not abort it.
+  RuntimeServerManager::UploadPlayerPicture(
+      AppController::Current(), editor->picture()->EncodeToJPG(), NewGuid(), GalleryPick::kJpegType,
+      [self = Ref(this)](std::int64_t, const std::string& error) {
+        if (self) self->Answered(error.empty());
+      });
+}
+
+void PictureUpload::LateUpdate() {
+  const std::shared_ptr<Texture> picture = editor ? editor->picture() : nullptr;
+  if (started_ && picture == seen_) return;
+  started_ = true;
+  seen_ = picture;
+  OnPictureChanged.Invoke(picture != nullptr);
+}
+
+void PictureUpload::Answered(bool saved) {
+  busy_ = false;
+  OnBusyChanged.Invoke(false);
+  (saved ? OnSaved : OnFailed).Invoke();
+}
+
+}  // namespace VostDigital::TavioStudio::Sample

@@ -1,0 +1,62 @@
+#include "sample/scripts/send_and_fetch.h"
+
+#include "app/app_controller.h"
+#include "engine/reflection/reflect.h"
+#include "prefs/tavio_player_prefs.h"
+#include "records/activities/activity_manager.h"
+#include "records/messenger/messenger_manager.h"
+#include "records/notifications/notification_manager.h"
+#include "records/progress/progress_manager.h"
+
+namespace VostDigital::TavioStudio::Sample {
+namespace {
+
+// What the refresh posts: the tutee's stores only while a tutee is chosen.
+bool IsAnyUnsent() {
+  const bool ofPlayer = ActivityManager::IsDirty() || ProgressManager::IsDirty() ||
+                        TavioPlayerPrefs::IsDirty() || TavioPlayerPrefsByNode::IsDirty() ||
+                        NotificationManager::IsDirty() || MessengerManager::IsDirty();
+  if (ofPlayer || AppState::Current().currentTuteeUsername.empty()) return ofPlayer;
+  return ActivityManagerTutee::IsDirty() || TavioPlayerPrefsTutee::IsDirty() ||
+         TavioPlayerPrefsTuteeByNode::IsDirty();
+}
+
+}  // namespace
+
+REFLECT(SendAndFetch) {
+  REFLECT_FIELD(OnBusyChanged);
+  REFLECT_FIELD(OnDone);
+  REFLECT_FIELD(OnUnreached);
+  REFLECT_OPERATION(Run);
+}
+
+void SendAndFetch::Run() {
+  if (!running_) StartRoutine(RunCoroutine());
+}
+
+void SendAndFetch::OnDisable() {
+  if (running_) Stopped();
+}
+
+Routine SendAndFetch::RunCoroutine() {
+  running_ = true;
+  failed_ = false;
+  OnBusyChanged.Invoke(true);
+  MessengerManager::OnNetworkErrorOccurred().AddListener(this, [this] { failed_ = true; });
+  co_await AppController::Current().CallPlayerForcePostAndRefreshAllDirtyData();
+  // The refresh does not wait for its fetch of the messages, nor for the post of what that
+  // fetch marks delivered.
+  co_await WaitUntil(
+      [] { return !MessengerManager::isGettingData() && !MessengerManager::isPosting(); });
+  const bool failed = failed_ || IsAnyUnsent();
+  Stopped();
+  (failed ? OnUnreached : OnDone).Invoke();
+}
+
+void SendAndFetch::Stopped() {
+  running_ = false;
+  MessengerManager::OnNetworkErrorOccurred().RemoveListenersOf(this);
+  OnBusyChanged.Invoke(false);
+}
+
+}  // namespace VostDigital::TavioStudio::Sample

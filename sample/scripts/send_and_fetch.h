@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+
+namespace VostDigital::TavioStudio::Sample {
+
+// Runs the controller's refresh behind its loading overlay, and tells how it ended, which the
+// refresh itself does not. It failed when anything is left unsent, or when a request of the
+// messages failed meanwhile: they are fetched again last, and are the one store that reports a
+// failed request. A press while one runs does nothing.
+class SendAndFetch : public Component {
+  REFLECTED(SendAndFetch, Component)
+
+ public:
+  // True from the press until the end.
+  Event<bool> OnBusyChanged;
+  Event<> OnDone, OnUnreached;
+
+  void Run();
+
+ protected:
+  // Leaving the page ends the wait, not the refresh.
+  void OnDisable() override;
+
+ private:
+  Routine RunCoroutine();
+  void Stopped();
+
+  bool running_ = false, failed_ = false;
+};
+
+}  // namespace VostDigital::TavioStudio::Sample
