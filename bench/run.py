@@ -16,6 +16,7 @@ import re
 import subprocess
 import sys
 
+from sign_in_road import run_roads
 from starts import run_starts
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -78,6 +79,10 @@ ROWS = [
     Row("The player at rest on its home page: share of one core", ("start/player",
                                                                     "core_fraction"),
         most=0.01, unit="fraction"),
+    Row("From Return on a learner's key to the root page at rest, less the waits and fades of "
+        "that road", ("signin/road", "own"), most=0.5, unit="time"),
+    Row("The same road whole, vs its waits and fades alone", ("signin/road", "whole"),
+        ("signin/road", "held"), unit="time"),
     Row("One brush stamp, upload aside: 2048x2048 vs 256x256", "drawing/BrushStamp/large",
         "drawing/BrushStamp/small", most=2),
     Row("One step of a stroke, its upload and its frame included: 2048x2048 vs 256x256",
@@ -223,6 +228,11 @@ def main():
                 results.update(run_starts(build, arguments.smoke, environment))
             except (OSError, RuntimeError, subprocess.SubprocessError) as error:
                 failed.append(f"the start of the player: {error}")
+        # On an X server of its own.
+        try:
+            results.update(run_roads(build, arguments.smoke, environment))
+        except (OSError, RuntimeError, subprocess.SubprocessError) as error:
+            failed.append(f"the sign-in road: {error}")
     finally:
         server.terminate()
         server.wait()
