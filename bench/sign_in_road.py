@@ -53,6 +53,9 @@ class OwnDisplay:
         os.close(writable)
         with os.fdopen(readable) as number:
             self.display = ":" + number.readline().strip()
+        if self.display == ":":
+            self.server.wait()
+            raise RuntimeError("Xvfb did not start")
         return self
 
     def __exit__(self, *exception):
@@ -89,13 +92,14 @@ def walk(build, environment, folder, waits):
                              "--language", "en_US"], environment) as player:
             window = xdo("search", "--sync", "--onlyvisible", "--pid", str(player.process.pid))
             # The splash stays a second and fades over another before Welcome fades in; once
-            # that has run no frame for a while, the key field has the focus.
+            # Welcome has run no frame for a while, its key field has the focus.
             time.sleep(2)
             player.settle()
             # The pointer over the window gives it the keys.
             xdo("mousemove", "--window", window, "200", "100")
             xdo("type", KEY)
             player.settle()
+            # The key has reached the X server when xdotool returns.
             xdo("key", "Return")
             pressed = time.monotonic()
             player.wait_for(f"LoadPage: {root_page_id(build)}")
