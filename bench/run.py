@@ -13,12 +13,11 @@ import json
 import os
 import pathlib
 import re
-import shutil
-import statistics
 import subprocess
 import sys
-import tempfile
-import time
+
+from sign_in_road import run_roads
+from starts import run_starts
 
 HERE = pathlib.Path(__file__).resolve().parent
 PAGE_BYTES = 2400
@@ -73,13 +72,17 @@ ROWS = [
         unit="count"),
     Row("The same: share of one core", ("rest/AtRest", "core_fraction"), most=0.01,
         unit="fraction"),
-    Row("Start to the window shown: the player, vs an empty Qt Quick window",
+    Row("Start to the first frame on the screen: the player, vs an empty Qt Quick window",
         "start/player", "start/window", most=1.5, field="real_time"),
     Row("Resident memory on the sample's home page, vs the empty window",
         ("start/player", "resident"), ("start/window", "resident"), most=1.5, unit="bytes"),
     Row("The player at rest on its home page: share of one core", ("start/player",
                                                                     "core_fraction"),
         most=0.01, unit="fraction"),
+    Row("From Return on a learner's key to the root page at rest, less the waits and fades of "
+        "that road", ("signin/road", "own"), most=0.5, unit="time"),
+    Row("The same road whole, vs its waits and fades alone", ("signin/road", "whole"),
+        ("signin/road", "held"), unit="time"),
     Row("One brush stamp, upload aside: 2048x2048 vs 256x256", "drawing/BrushStamp/large",
         "drawing/BrushStamp/small", most=2),
     Row("One step of a stroke, its upload and its frame included: 2048x2048 vs 256x256",
@@ -96,82 +99,6 @@ ROWS = [
     Row("Download one file of 1 GiB: growth of resident memory",
         ("downloads/DownloadLargeFile", "resident_growth"), most=16 * MIB - 1, unit="bytes"),
 ]
-
-# Each program, with the options it needs beyond the common ones.
-# The player and the empty window, started as a learner would, in results of the same form.
-STARTS = 5
-
-
-def resident(pid):
-    with open(f"/proc/{pid}/status", encoding="ascii") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) * 1024
-    return 0
-
-
-def processor_time(pid):
-    with open(f"/proc/{pid}/stat", encoding="ascii") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def measure_start(command, environment, ready, rest):
-    """Seconds from the start to a shown window, the resident bytes once `ready` has been written,
-    and the share of a core over `rest` seconds after that."""
-    started = time.monotonic()
-    process = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True)
-    try:
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
-                       env=environment, stdout=subprocess.DEVNULL, check=True, timeout=60)
-        shown = time.monotonic() - started
-        if ready:
-            for line in process.stdout:
-                if ready in line:
-                    break
-        # The pictures of the page, and whatever follows its opening.
-        time.sleep(2)
-        memory = resident(process.pid)
-        before = processor_time(process.pid)
-        time.sleep(rest)
-        busy = (processor_time(process.pid) - before) / rest
-        return shown, memory, busy
-    finally:
-        process.terminate()
-        process.wait()
-
-
-def run_starts(build, smoke, environment):
-    """The player on the sample's home page, and the empty window, each started several times."""
-    environment = dict(environment, QT_QPA_PLATFORM="xcb")
-    data = tempfile.mkdtemp(prefix="tavio-bench-")
-    environment["XDG_RUNTIME_DIR"] = data
-    os.chmod(data, 0o700)
-    server = subprocess.Popen([build / "bin" / "tavio-devserver", "--content",
-                               build / "sample" / "content"], stdout=subprocess.PIPE, text=True)
-    samples = {"player": [], "window": []}
-    try:
-        host = server.stdout.readline().strip()
-        for start in range(1 if smoke else STARTS):
-            folder = os.path.join(data, f"player-{start}")
-            samples["player"].append(measure_start(
-                [build / "bin" / "tavio-player", "--host", host, "--app", "demo", "--packed-dir",
-                 build / "sample" / "packed", "--data-dir", folder, "--skip-welcome",
-                 "--language", "en_US"], environment, "LoadPage:", 1 if smoke else 5))
-            samples["window"].append(measure_start([build / "bin" / "empty_window"], environment,
-                                                   None, 1))
-    finally:
-        server.terminate()
-        server.wait()
-        shutil.rmtree(data, ignore_errors=True)
-    results = {}
-    for name, runs in samples.items():
-        shown, memory, busy = (statistics.median(values) for values in zip(*runs))
-        results[f"start/{name}"] = {"real_time": shown, "time_unit": "s", "resident": memory,
-                                    "core_fraction": busy}
-    return results
-
 
 PROGRAMS = {"content": [], "pages": [], "rest": ["--benchmark_repetitions=1"], "drawing": [],
             "records": [], "downloads": ["--benchmark_repetitions=1"]}
@@ -299,8 +226,13 @@ def main():
         if environment.get("DISPLAY"):
             try:
                 results.update(run_starts(build, arguments.smoke, environment))
-            except (OSError, subprocess.SubprocessError) as error:
+            except (OSError, RuntimeError, subprocess.SubprocessError) as error:
                 failed.append(f"the start of the player: {error}")
+        # On an X server of its own.
+        try:
+            results.update(run_roads(build, arguments.smoke, environment))
+        except (OSError, RuntimeError, subprocess.SubprocessError) as error:
+            failed.append(f"the sign-in road: {error}")
     finally:
         server.terminate()
         server.wait()
