@@ -273,6 +273,34 @@ TEST_F(DataLoaderTest, AFullDiskEndsInTheMissingContentsDialog) {
   EXPECT_THAT(Stored(), ElementsAre("HOME1", "INTRO1"));
 }
 
+// A page of the branch that the loader is fetching waits for those files instead of offering them.
+// One of another branch is offered its own download, as at any other time.
+TEST_F(DataLoaderTest, APageOpenedDuringTheFirstDownloadWaitsForItsBranch) {
+  Restart();
+  Await(app().InitApp());
+  server.Stall({"/download/INTRO1"});
+  const RoutineHandle loader = app().InitDataLoader();
+  ASSERT_TRUE(AdvanceUntil([this] { return server.stalledCount() == 1; }));
+
+  ASSERT_TRUE(app().LoadPageByNode(3, {}));
+  EXPECT_EQ(Answer("app.cancel").title, "app.download");
+  EXPECT_TRUE(AdvanceUntil([] { return !overlay().isShown; }));
+
+  ASSERT_TRUE(app().LoadPageByNode(2, {}));
+  Advance(5);
+  EXPECT_FALSE(dialogs().isShowing());
+  EXPECT_TRUE(overlay().isShown);
+  EXPECT_EQ(app().currentNodeId, 0U);
+
+  server.Release();
+  Await(loader);
+  EXPECT_TRUE(AdvanceUntil([] { return !overlay().isShown; }));
+  EXPECT_EQ(app().currentNodeId, 2U);
+  EXPECT_FALSE(dialogs().isShowing());
+  EXPECT_THAT(Stored(), ElementsAre("HOME1", "INTRO1"));
+  EXPECT_EQ(CountRequests("/download/"), 2U);
+}
+
 TEST_F(DataLoaderTest, LiveModeKeepsNothing) {
   mode = Mode::Live;
   for (int start = 0; start < 2; ++start) {

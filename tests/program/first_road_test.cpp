@@ -29,7 +29,7 @@ class FirstRoadTest : public testing::Test {
              const std::string& content = TAVIO_SAMPLE "/content") {
     server.start(TAVIO_DEVSERVER,
                  QStringList{"--content", QString::fromStdString(content)} + serverOptions);
-    StartPlayer(FirstLine(server), playerOptions);
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(FirstLine(server), playerOptions));
     EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: Welcome"), HasSubstr("OnSceneLoaded: Welcome"));
     EXPECT_THAT(window(), Not(HasSubstr("\n")));
     // The pointer over the window gives it the keys.
@@ -114,12 +114,12 @@ class FirstRoadTest : public testing::Test {
 
 // Each screen rests once it has settled.
 TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ExpectRest("Welcome, with the key field's caret", true);
   Xdo({"key", "Tab"});
   ExpectRest("Welcome, with the focus on the button");
   Xdo({"key", "shift+Tab"});
-  SignInAndChooseTheSecondLanguage();
+  ASSERT_NO_FATAL_FAILURE(SignInAndChooseTheSecondLanguage());
   EXPECT_THAT(
       ReadUntil(player, "OnSceneLoaded: templates/home"),
       AllOf(HasSubstr("Current Language Code: pt_BR"), HasSubstr("OnSceneLoaded: DataLoader"),
@@ -133,12 +133,12 @@ TEST_F(FirstRoadTest, ANewLearnerSignsInChoosesALanguageAndReachesTheHomePage) {
   EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: templates/"),
               HasSubstr("OnSceneLoaded: templates/"));
   ExpectRest("a content page");
-  ExpectCleanEnd();
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd());
 }
 
 TEST_F(FirstRoadTest, TheDataLoaderRestsWhileTheLearnerChooses) {
-  Start({}, {"--update-mode", "selection-window"});
-  SignInAndChooseTheSecondLanguage();
+  ASSERT_NO_FATAL_FAILURE(Start({}, {"--update-mode", "selection-window"}));
+  ASSERT_NO_FATAL_FAILURE(SignInAndChooseTheSecondLanguage());
   ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: DataLoader"),
               HasSubstr("OnSceneLoaded: DataLoader"));
   ExpectRest("the data loader's list");
@@ -148,7 +148,7 @@ TEST_F(FirstRoadTest, TheDataLoaderRestsWhileTheLearnerChooses) {
   Xdo({"key", "Return"});
   EXPECT_THAT(ReadUntil(player, "OnSceneLoaded: templates/home"),
               HasSubstr("OnSceneLoaded: templates/home"));
-  ExpectCleanEnd();
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd());
 }
 
 TEST_F(FirstRoadTest, WithoutTheServerTheFallbackRests) {
@@ -156,10 +156,10 @@ TEST_F(FirstRoadTest, WithoutTheServerTheFallbackRests) {
   const QString host = FirstLine(server);
   server.terminate();
   ASSERT_TRUE(server.waitForFinished());
-  StartPlayer(host);
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(host));
   ASSERT_THAT(ReadUntil(player, "OnSceneLoaded: Fallback"), HasSubstr("OnSceneLoaded: Fallback"));
   ExpectRest("the fallback screen");
-  ExpectCleanEnd();
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd());
 }
 
 // The first page names a template that the installation does not have: its box shows over the
@@ -177,21 +177,21 @@ TEST_F(FirstRoadTest, APageWithoutItsTemplateShowsItsBoxAndThePlayerRests) {
     content.Put(file, pages.dump());
   }
 
-  Start({}, {}, content.path());
-  SignInAndChooseTheSecondLanguage();
+  ASSERT_NO_FATAL_FAILURE(Start({}, {}, content.path()));
+  ASSERT_NO_FATAL_FAILURE(SignInAndChooseTheSecondLanguage());
   std::string output = ReadUntil(player, "LoadPage: ");
   ASSERT_THAT(output, HasSubstr("LoadPage: "));
   output += ExpectRest("the missing template's box");
   Xdo({"key", "Return"});
   output += ExpectRest("the data loader's screen, the box answered");
   EXPECT_THAT(output, Not(HasSubstr("OnSceneLoaded: templates/")));
-  ExpectCleanEnd();
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd());
 }
 
 // The server's stand-in for an identity provider lists its learners, the first with the keyboard's
 // focus, in the real browser.
 TEST_F(FirstRoadTest, ANewLearnerSignsInThroughTheProvidersPage) {
-  Start({"--sign-in-page", "/dev/sign-in"});
+  ASSERT_NO_FATAL_FAILURE(Start({"--sign-in-page", "/dev/sign-in"}));
   std::string output;
   // Enter does nothing until the page is there.
   for (int attempt = 0;
@@ -206,7 +206,7 @@ TEST_F(FirstRoadTest, ANewLearnerSignsInThroughTheProvidersPage) {
       AllOf(HasSubstr("The outside sign-in returned, valid until 4102444800."),
             HasSubstr("The outside sign-in was accepted for ana"), HasSubstr("Login response: 200"),
             HasSubstr("OnSceneLoaded: SelectLanguage"), Not(HasSubstr("refresh-ana"))));
-  ExpectCleanEnd();
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanEnd());
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QProcess>
 
@@ -201,16 +201,29 @@ class QuizRoadTest : public testing::Test {
   }
   // Presses at each point in turn until the player shows that it has acted, since a control only
   // answers once its page has started, a moment after the page is logged as opened.
-  void PressUntil(std::initializer_list<Point> points, const std::function<bool()>& acted) {
-    for (int attempt = 0; attempt < 30; ++attempt) {
-      for (const Point point : points) {
-        Click(point);
-        if (Await(acted, seconds(2))) return;
-      }
+  void PressUntil(const std::vector<Point>& points, const std::function<bool()>& acted) {
+    for (std::size_t press = 0; press < 30 * points.size(); ++press) {
+      ASSERT_NO_FATAL_FAILURE(Click(points[press % points.size()]));
+      if (Await(acted, seconds(2))) return;
     }
-    FAIL() << "Nothing came of pressing at " << points.begin()->x << ", " << points.begin()->y
+    FAIL() << "Nothing came of pressing at " << points.front().x << ", " << points.front().y
            << ":\n"
            << output;
+  }
+
+  // Has the host open the page. The player refuses it while another page is opening, as the home
+  // page may still be, and the host then asks again.
+  void OpenByHook(const char* name) {
+    const char* refusal = "Ignoring request to change page";
+    const std::string line = "LoadPageByNodeFromServer " + std::to_string(node(name)) + '\n';
+    const std::function<bool()> opens = Opens(name);
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      const std::size_t refused = Count(refusal);
+      player.write(line.c_str());
+      if (!Await([&] { return opens() || Count(refusal) > refused; })) break;
+      if (opens()) return;
+    }
+    FAIL() << "The host could not open " << name << ":\n" << output;
   }
 
   std::uint64_t node(const char* name) const { return nodes.at(name).get<std::uint64_t>(); }
@@ -261,40 +274,42 @@ class QuizRoadTest : public testing::Test {
 
 TEST_F(QuizRoadTest, AQuizFinishedOfflineReachesTheServerAtTheNextStart) {
   StartServer();
-  StartPlayer();
+  ASSERT_NO_FATAL_FAILURE(StartPlayer());
   // A new learner signs in with their key, once the screen for it is there. A key that reached
   // the field garbled is refused, and typed again.
   const auto signedIn = [this] { return Count("Current username") > 0; };
   for (int attempt = 0; attempt < 30 && !signedIn(); ++attempt) {
-    Click(kKeyField);
-    xdotool({"key", "ctrl+a", "BackSpace"});
-    xdotool({"type", "ana"});
-    xdotool({"key", "Return"});
+    ASSERT_NO_FATAL_FAILURE(Click(kKeyField));
+    ASSERT_NO_FATAL_FAILURE(xdotool({"key", "ctrl+a", "BackSpace"}));
+    ASSERT_NO_FATAL_FAILURE(xdotool({"type", "ana"}));
+    ASSERT_NO_FATAL_FAILURE(xdotool({"key", "Return"}));
     Await(signedIn, seconds(4));
   }
   ASSERT_TRUE(signedIn()) << output;
 
-  player.write(("LoadPageByNodeFromServer " + std::to_string(node("sky_quiz")) + '\n').c_str());
-  ASSERT_TRUE(Await([this] { return Count(opened("sky_quiz")); })) << output;
-  PressUntil({kBarButton}, Opens("sky_quiz_blue"));
-  PressUntil({kFirstAnswer}, Answered(1));
-  PressUntil({kNextButton}, Opens("sky_quiz_sunset"));
+  // As a learner would, the host waits for the home page, which comes once the data loader has
+  // downloaded its branch.
+  ASSERT_TRUE(Await([this] { return Count(opened("home")) > 0; }, seconds(120))) << output;
+  ASSERT_NO_FATAL_FAILURE(OpenByHook("sky_quiz"));
+  ASSERT_NO_FATAL_FAILURE(PressUntil({kBarButton}, Opens("sky_quiz_blue")));
+  ASSERT_NO_FATAL_FAILURE(PressUntil({kFirstAnswer}, Answered(1)));
+  ASSERT_NO_FATAL_FAILURE(PressUntil({kNextButton}, Opens("sky_quiz_sunset")));
   // The second question is left unanswered, and counts 0.
-  PressUntil({kNextButton}, Opens("sky_quiz_clouds"));
-  PressUntil({kThirdAnswer}, Answered(2));
+  ASSERT_NO_FATAL_FAILURE(PressUntil({kNextButton}, Opens("sky_quiz_clouds")));
+  ASSERT_NO_FATAL_FAILURE(PressUntil({kThirdAnswer}, Answered(2)));
 
   // The server stops before the learner finishes.
   server.reset();
-  PressUntil({kNextButton, kConfirmButton}, Opens("sky_quiz"));
+  ASSERT_NO_FATAL_FAILURE(PressUntil({kNextButton, kConfirmButton}, Opens("sky_quiz")));
   ASSERT_TRUE(Await([this] { return Count("Error: PostActivity"); })) << output;
   const Json kept = LastAttempt();
   EXPECT_EQ(kept.at("status"), 3);
   EXPECT_FLOAT_EQ(kept.at("grade").get<float>(), 2.0F / 3);
   EXPECT_EQ(kept.at("dirty"), true);
-  StopPlayer();
+  ASSERT_NO_FATAL_FAILURE(StopPlayer());
 
   StartServer();
-  StartPlayer();
+  ASSERT_NO_FATAL_FAILURE(StartPlayer());
   ASSERT_TRUE(Await([this] {
     return !server->Received("POST /tavio/player/activity/answer").empty();
   })) << output;

@@ -292,7 +292,7 @@ TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
     // Now and then the learner has deleted the downloads, so that the kill may come during one.
     if (random() % 3 == 0) ForgetDownloads(data.path());
     const auto moment = milliseconds(std::uniform_int_distribution<int>(0, 8000)(random));
-    Start(data.path());
+    ASSERT_NO_FATAL_FAILURE(Start(data.path()));
     Drive([] { return false; }, moment);
     Kill();
     const auto scene = output.rfind("OnSceneLoaded: ");
@@ -300,7 +300,7 @@ TEST_F(RoughLifeTest, StartsWellAfterASigkillAtAnyMoment) {
               << (scene == std::string::npos ? "before the first scene"
                                              : "in " + output.substr(scene + 15, 20))
               << "\n";
-    Start(data.path());
+    ASSERT_NO_FATAL_FAILURE(Start(data.path()));
     ASSERT_TRUE(ReachHome()) << "after a kill " << moment.count() << " ms into start " << kill + 1
                              << ":\n"
                              << output;
@@ -326,7 +326,7 @@ TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
   for (; kill < kills; ++kill) {
     // The learner has deleted the downloads, so that the unit's download is offered again.
     ForgetDownloads(data.path());
-    Start(data.path());
+    ASSERT_NO_FATAL_FAILURE(Start(data.path()));
     ASSERT_TRUE(ReachHome()) << "before kill " << kill + 1 << ":\n" << output;
     const auto home = Clock::now();
     const double moment = std::uniform_real_distribution<double>(0, 75)(random);
@@ -339,7 +339,7 @@ TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
                kill + 1, moment, taken, saved.size(), saved.unsent())
         << std::flush;
 
-    Start(data.path());
+    ASSERT_NO_FATAL_FAILURE(Start(data.path()));
     ASSERT_TRUE(ReachHome()) << "after kill " << kill + 1 << " at " << moment << " s:\n" << output;
     std::vector<std::string> missing;
     Drive(
@@ -360,7 +360,7 @@ TEST_F(RoughLifeTest, KeepsWhatItSavedThroughASigkillInTheMinuteAfterHome) {
 }
 
 TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
-  Start(data.path());
+  ASSERT_NO_FATAL_FAILURE(Start(data.path()));
   ASSERT_TRUE(ReachHome()) << output;
   Stop();
   const TemporaryFolder pristine;
@@ -377,7 +377,7 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
     SCOPED_TRACE(file + " " + kWays[way]);
     CopyFolder(pristine.path(), data.path());
     data.Put(file, Damaged(pristine.Get(file), way));
-    Start(data.path());
+    ASSERT_NO_FATAL_FAILURE(Start(data.path()));
     EXPECT_TRUE(ReachHome()) << output;
     Stop();
     if (FullSweep()) std::cout << file << " " << kWays[way] << ": started\n" << std::flush;
@@ -387,7 +387,7 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
 
 TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can mount the small disk.";
-  Start(data.path());
+  ASSERT_NO_FATAL_FAILURE(Start(data.path()));
   ASSERT_TRUE(ReachHome()) << output;
   Stop();
 
@@ -409,7 +409,7 @@ TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {
     }
   }
 
-  Start(disk.path());
+  ASSERT_NO_FATAL_FAILURE(Start(disk.path()));
   xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId()),
            "windowfocus", "--sync"});
   // The data loader's download fails. Opening the home page then offers that branch again; the

@@ -88,10 +88,10 @@ class SilentServerTest : public testing::Test {
 
 TEST_F(SilentServerTest, TheLearnerReachesHomeAndTheProgressWaitsForAnAnswer) {
   ASSERT_TRUE(ReachHome()) << output;
-  Stop();
+  ASSERT_NO_FATAL_FAILURE(Stop());
   const auto quick = ReachHome();
   ASSERT_TRUE(quick) << output;
-  Stop();
+  ASSERT_NO_FATAL_FAILURE(Stop());
 
   data.Put(kProgressFile, kUnsentVisit);
   server.Stall({.piece = "POST /tavio/player/progress", .times = Dev::Match::kAlways},
@@ -104,12 +104,12 @@ TEST_F(SilentServerTest, TheLearnerReachesHomeAndTheProgressWaitsForAnAnswer) {
             << " s with one that never answers the post.\n";
   EXPECT_LT(*held, std::chrono::seconds(90));
   EXPECT_THAT(server.Get("players/ana/progressOnNodes.json"), HasSubstr(R"("pageNodeId":777)"));
-  Stop();
+  ASSERT_NO_FATAL_FAILURE(Stop());
   EXPECT_EQ(IsVisitUnsent(), true);
 
   server.ClearFaults();
   ASSERT_TRUE(ReachHome()) << output;
-  Stop();
+  ASSERT_NO_FATAL_FAILURE(Stop());
   EXPECT_EQ(IsVisitUnsent(), false);
 }
 

@@ -24,6 +24,9 @@ using DownloadChoices = std::vector<AppState::DownloadData>;
 
 struct LoaderRun {
   RoutineHandle routine;
+  // Its download of the first branches, which may outlive it, and the nodes that it was given.
+  RoutineHandle download;
+  std::vector<std::uint64_t> downloadNodeIds;
 };
 
 bool HasTextsFile(const AppState& app) {
@@ -144,12 +147,15 @@ RoutineHandle DownloadFirstBranches(AppController& app) {
       nodeIds.push_back(record.pageNodeId);
     }
   }
-  return app.DownloadPageNodes(std::move(nodeIds), false, [&app] {
+  LoaderRun& run = Service<LoaderRun>();
+  run.downloadNodeIds = nodeIds;
+  run.download = app.DownloadPageNodes(std::move(nodeIds), false, [&app] {
     app.ShowFallback(
         {"You must be online to validate your login in order to proceed. Check your internet "
          "connection and try again.",
          "Retry", true, [&app] { app.ProceedAfterSelectLanguage(); }});
   });
+  return run.download;
 }
 
 Routine InitDataLoaderCoroutine() {
@@ -185,6 +191,18 @@ RoutineHandle Start() {
   run.Stop();
   run = AppController::Current().StartRoutine(InitDataLoaderCoroutine());
   return run;
+}
+
+RoutineHandle DownloadOfBranch(std::uint64_t nodeId) {
+  const LoaderRun& run = Service<LoaderRun>();
+  if (!run.download.isRunning()) return {};
+  const AppController& app = AppController::Current();
+  // Without a point of its own a node lies in the whole app, as does the root without one.
+  const DownloadPointData* point = app.GetDownloadPointData(nodeId, false);
+  const bool isFetched = std::ranges::any_of(run.downloadNodeIds, [&](std::uint64_t fetched) {
+    return app.GetDownloadPointData(fetched, false) == point;
+  });
+  return isFetched ? run.download : RoutineHandle();
 }
 
 }  // namespace VostDigital::TavioStudio::DataLoader

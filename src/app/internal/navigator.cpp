@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/internal/data_loader.h"
 #include "app/internal/download_contents.h"
 #include "device/dialogs.h"
 #include "device/system_shell.h"
@@ -78,6 +79,11 @@ Routine Navigator::OpenCoroutine(Request request) {
   using enum AppState::ContentDownloadMode;
   const std::uint64_t nodeId = request.page->pageNode->id;
   if (app_.contentDownloadMode != Live && app_.contentDownloadMode != PreCachedOffline) {
+    // Until the data loader's download of this branch ends, its pages look outdated.
+    if (const RoutineHandle download = DataLoader::DownloadOfBranch(nodeId)) {
+      Log::Message("Waiting for the download of the branch that contains the node {}.", nodeId);
+      co_await download;
+    }
     if (app_.NodeHasUpdates(nodeId) && !co_await UpdateBranch(nodeId)) {
       app_.isLoadingPage = false;
       co_return app_.HideLoadingOverlay();
