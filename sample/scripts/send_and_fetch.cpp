@@ -2,26 +2,9 @@
 
 #include "app/app_controller.h"
 #include "engine/reflection/reflect.h"
-#include "prefs/tavio_player_prefs.h"
-#include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
-#include "records/notifications/notification_manager.h"
-#include "records/progress/progress_manager.h"
 
 namespace VostDigital::TavioStudio::Sample {
-namespace {
-
-// What the refresh posts: the tutee's stores only while a tutee is chosen.
-bool IsAnyUnsent() {
-  const bool ofPlayer = ActivityManager::IsDirty() || ProgressManager::IsDirty() ||
-                        TavioPlayerPrefs::IsDirty() || TavioPlayerPrefsByNode::IsDirty() ||
-                        NotificationManager::IsDirty() || MessengerManager::IsDirty();
-  if (ofPlayer || AppState::Current().currentTuteeUsername.empty()) return ofPlayer;
-  return ActivityManagerTutee::IsDirty() || TavioPlayerPrefsTutee::IsDirty() ||
-         TavioPlayerPrefsTuteeByNode::IsDirty();
-}
-
-}  // namespace
 
 REFLECT(SendAndFetch) {
   REFLECT_FIELD(OnBusyChanged);
@@ -48,7 +31,7 @@ Routine SendAndFetch::RunCoroutine() {
   // fetch marks delivered.
   co_await WaitUntil(
       [] { return !MessengerManager::isGettingData() && !MessengerManager::isPosting(); });
-  const bool failed = failed_ || IsAnyUnsent();
+  const bool failed = failed_ || AppController::Current().HasUnsentData();
   Stopped();
   (failed ? OnUnreached : OnDone).Invoke();
 }

@@ -182,6 +182,8 @@ class AppController : public AppState {
   RoutineHandle InitDataLoader();
   void NotifyDataLoadFinished();
   RoutineHandle PostAllDirtyData() override;
+  // Of the stores that PostAllDirtyData posts.
+  bool HasUnsentData() const;
   RoutineHandle PostAndDeleteAllDirtyData();
   RoutineHandle PostAndRefreshAllDirtyData();
   RoutineHandle CallPlayerForcePostAndRefreshAllDirtyData();

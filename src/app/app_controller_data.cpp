@@ -38,6 +38,8 @@ void AppController::NotifyDataLoadFinished() { OnDataLoadFinished.Invoke(); }
 
 RoutineHandle AppController::PostAllDirtyData() { return StartRoutine(UnsentData::PostAll()); }
 
+bool AppController::HasUnsentData() const { return UnsentData::IsAnyUnsent(); }
+
 RoutineHandle AppController::PostAndDeleteAllDirtyData() {
   return StartRoutine(UnsentData::PostAndDelete());
 }

@@ -153,6 +153,11 @@ Routine PostAll() {
   return ReloadAndPost({kRecordStores, kNewsStores, HasTutee() ? kTuteeStores : PostingStores()});
 }
 
+bool IsAnyUnsent() {
+  return IsAnyDirty(kRecordStores) || IsAnyDirty(kNewsStores) ||
+         (HasTutee() && IsAnyDirty(kTuteeStores));
+}
+
 Routine PostTutee() { return ReloadAndPost({kTuteeStores}); }
 
 Routine PostInsistently() {

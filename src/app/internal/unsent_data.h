@@ -8,6 +8,8 @@ namespace VostDigital::TavioStudio::UnsentData {
 
 // These post once, after any post that is under way, and end when all have been answered.
 Routine PostAll();
+// Whether a store that PostAll posts holds work that the server has not confirmed.
+bool IsAnyUnsent();
 Routine PostTutee();
 // For the data load: tries three times, then reports what is left to the server. It ends after
 // 20 s whatever the server does; the posts under way go on by themselves.
