@@ -301,6 +301,30 @@ TEST_F(DataLoaderTest, APageOpenedDuringTheFirstDownloadWaitsForItsBranch) {
   EXPECT_EQ(CountRequests("/download/"), 2U);
 }
 
+TEST_F(DataLoaderTest, APageOfANewRunDoesNotWaitForTheDownloadOfTheOldOne) {
+  server.Put("pt_BR/pages.json",
+             Json::Write(PageCollection{
+                 1,
+                 {TestPage{1, 0, {"CASA1"}}.Build(), TestPage{2, 1, {"CASA1"}}.Build(),
+                  TestPage{3, 1, {"MENU1"}}.Build(), TestPage{4, 3, {"LESSON1"}}.Build()}}));
+  server.Put("files/CASA1", std::string(TestPage::kFileSize, 'x'));
+  Restart();
+  Await(app().InitApp());
+  server.Stall({"/download/INTRO1"});
+  app().InitDataLoader();
+  ASSERT_TRUE(AdvanceUntil([this] { return server.stalledCount() == 1; }));
+
+  // The new run lets the learner choose, so it starts no download of its own.
+  app().SetCurrentLanguage("pt_BR");
+  app().contentUpdateMode = UpdateMode::SelectionWindow;
+  Await(app().InitDataLoader());
+  ASSERT_TRUE(app().LoadPageByNode(2, {}));
+  Advance(2);
+  ASSERT_TRUE(dialogs().isShowing()) << "The page waits for the old run's download.";
+  EXPECT_EQ(Answer("app.cancel").title, "app.download");
+  server.Release();
+}
+
 TEST_F(DataLoaderTest, LiveModeKeepsNothing) {
   mode = Mode::Live;
   for (int start = 0; start < 2; ++start) {

@@ -1,6 +1,7 @@
 #include "app/internal/data_loader.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/app_controller.h"
@@ -24,9 +25,11 @@ using DownloadChoices = std::vector<AppState::DownloadData>;
 
 struct LoaderRun {
   RoutineHandle routine;
-  // Its download of the first branches, which may outlive it, and the nodes that it was given.
+  // Its download of the first branches, which may outlive it, the nodes that it was given, and
+  // the app and language whose pages those are.
   RoutineHandle download;
   std::vector<std::uint64_t> downloadNodeIds;
+  std::string downloadAppId, downloadLanguageCode;
 };
 
 bool HasTextsFile(const AppState& app) {
@@ -149,6 +152,8 @@ RoutineHandle DownloadFirstBranches(AppController& app) {
   }
   LoaderRun& run = Service<LoaderRun>();
   run.downloadNodeIds = nodeIds;
+  run.downloadAppId = app.appId;
+  run.downloadLanguageCode = app.currentLanguageCode;
   run.download = app.DownloadPageNodes(std::move(nodeIds), false, [&app] {
     app.ShowFallback(
         {"You must be online to validate your login in order to proceed. Check your internet "
@@ -195,8 +200,12 @@ RoutineHandle Start() {
 
 RoutineHandle DownloadOfBranch(std::uint64_t nodeId) {
   const LoaderRun& run = Service<LoaderRun>();
-  if (!run.download.isRunning()) return {};
   const AppController& app = AppController::Current();
+  // A later run, for another language say, may not have reached its own download yet.
+  if (!run.download.isRunning() || run.downloadAppId != app.appId ||
+      run.downloadLanguageCode != app.currentLanguageCode) {
+    return {};
+  }
   // Without a point of its own a node lies in the whole app, as does the root without one.
   const DownloadPointData* point = app.GetDownloadPointData(nodeId, false);
   const bool isFetched = std::ranges::any_of(run.downloadNodeIds, [&](std::uint64_t fetched) {

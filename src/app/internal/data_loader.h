@@ -13,8 +13,9 @@ namespace VostDigital::TavioStudio::DataLoader {
 RoutineHandle Start();
 
 // The loader's own download of the first branches while it runs, when the node's download point is
-// one of those that it fetches; none otherwise. A page of those branches waits for it, since
-// offering the learner the same files again would ask for bytes that are already on their way.
+// one of those that it fetches, in the app and language of now; none otherwise. A page of those
+// branches waits for it, since offering the learner the same files again would ask for bytes that
+// are already on their way.
 RoutineHandle DownloadOfBranch(std::uint64_t nodeId);
 
 }  // namespace VostDigital::TavioStudio::DataLoader
