@@ -18,10 +18,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROADS = 5
 # A learner of the sample, sample/server/accounts.yaml.
 KEY = "ana"
-SIGN_IN = "POST /tavio/player/v3/login"
-PROFILE = "GET /tavio/player/v2/info"
-# Welcome handles the server's answer no sooner than a random 0.5 to 1 s after the request.
-LONGEST_PACE = 1.0
+# Welcome handles the server's answer no sooner than a random 0.5 to 1 s after the request, and
+# writes the pace that it drew.
+PACE = re.compile(r"Handling the sign-in's answer no sooner than ([\d.]+) s after its request\.")
 
 
 def overlay_fade():
@@ -70,22 +69,14 @@ def root_page_id(build):
     return next(page["id"] for page in pages["collection"] if page["pageNode"]["id"] == root)
 
 
-def arrival(server, request):
-    """When the server saw the request, on its own line."""
-    for _, line in server.lines:
-        if request in line:
-            return float(line.split()[0])
-    raise RuntimeError(f"the server saw no {request}")
-
-
 def walk(build, environment, folder, waits):
     """One road: its length, and what of it the player's waits and fades held."""
     def xdo(*arguments):
         return subprocess.run(["xdotool", *arguments], env=environment, check=True,
                               stdout=subprocess.PIPE, text=True, timeout=60).stdout.strip()
 
-    with WatchedProgram([build / "bin" / "timed_devserver", build / "sample" / "content"],
-                        environment) as server:
+    with WatchedProgram([build / "bin" / "tavio-devserver", "--content",
+                         build / "sample" / "content"], environment) as server:
         _, host = server.wait_for("http://")
         with WatchedProgram([build / "bin" / "tavio-player", "--host", host, "--app", "demo",
                              "--packed-dir", build / "sample" / "packed", "--data-dir", folder,
@@ -102,11 +93,11 @@ def walk(build, environment, folder, waits):
             # The key has reached the X server when xdotool returns.
             xdo("key", "Return")
             pressed = time.monotonic()
+            _, paced = player.wait_for(PACE)
             player.wait_for(f"LoadPage: {root_page_id(build)}")
             reached = player.settle()
-    # A span longer than the pace is the answer's own time, which stays the player's.
-    paced = min(arrival(server, PROFILE) - arrival(server, SIGN_IN), LONGEST_PACE)
-    return reached - pressed, sum(waits.values()) + paced
+    # What the answer takes beyond the pace stays the player's, and the server's.
+    return reached - pressed, sum(waits.values()) + float(PACE.search(paced).group(1))
 
 
 def run_roads(build, smoke, environment):
