@@ -69,6 +69,17 @@ def root_page_id(build):
     return next(page["id"] for page in pages["collection"] if page["pageNode"]["id"] == root)
 
 
+def player_window(xdo, pid, tries=20):
+    """The player's window. xdotool gives up when a window goes while it walks the tree, as one of
+    Qt's may while the player starts, so it looks again."""
+    for _ in range(tries):
+        try:
+            return xdo("search", "--sync", "--onlyvisible", "--pid", str(pid))
+        except subprocess.CalledProcessError:
+            time.sleep(0.1)
+    raise RuntimeError(f"xdotool found no window of the player in {tries} tries")
+
+
 def walk(build, environment, folder, waits):
     """One road: its length, and what of it the player's waits and fades held."""
     def xdo(*arguments):
@@ -81,7 +92,7 @@ def walk(build, environment, folder, waits):
         with WatchedProgram([build / "bin" / "tavio-player", "--host", host, "--app", "demo",
                              "--packed-dir", build / "sample" / "packed", "--data-dir", folder,
                              "--language", "en_US"], environment) as player:
-            window = xdo("search", "--sync", "--onlyvisible", "--pid", str(player.process.pid))
+            window = player_window(xdo, player.process.pid)
             # The splash stays a second and fades over another before Welcome fades in; once
             # Welcome has run no frame for a while, its key field has the focus.
             time.sleep(2)
