@@ -46,6 +46,14 @@ bool IsShown(const ThreadData& thread) {
   });
 }
 
+// When its last message was written, on the server or, while it waits there, on the device. ISO
+// texts in UTC sort as their times do.
+std::string LastWritten(const ThreadData& thread) {
+  if (thread.messages.empty()) return {};
+  const MessageData& last = *thread.messages.back();
+  return last.dateCreated.empty() ? last.localDate : last.dateCreated;
+}
+
 // Makes `username` the tutee whose work is shown, and then lists the tutees again.
 std::function<void()> PickTutee(Ref<TuteeList> list, std::string username) {
   return [list, username = std::move(username)] {
@@ -162,10 +170,10 @@ void MessageList::Show() {
 
 void MessageList::Send(const std::string& body) {
   if (body.find_first_not_of(" \n\t") == std::string::npos) return;
-  const auto& threads = MessengerManager::threadCollection().threads;
-  const auto first =
-      std::ranges::find_if(threads, [](const auto& shown) { return IsShown(*shown); });
-  auto thread = first == threads.end() ? nullptr : *first;
+  std::shared_ptr<ThreadData> thread;
+  for (const auto& shown : MessengerManager::threadCollection().threads) {
+    if (IsShown(*shown) && (!thread || LastWritten(*shown) > LastWritten(*thread))) thread = shown;
+  }
   if (!thread) {
     const auto& login = AppState::Current().currentLoginData;
     const std::string tutor = login ? login->playerInfoResponseObject.tutor : std::string();

@@ -126,6 +126,9 @@ TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsOnceALearnerWritesInI
   EXPECT_EQ(Rows(), (Lines{"Clara · Perguntas / Olá", "Clara · Questions / Hello",
                            "sample.messenger.you · Questions / Hi\nsample.messenger.waiting",
                            "Clara · Notes / Read this"}));
+  // A reply follows the exchange that was written in last, whatever its language.
+  list<Sample::MessageList>().Send("Oi");
+  EXPECT_THAT(Rows().at(3), testing::StartsWith("sample.messenger.you · Questions / Oi"));
 }
 
 TEST_F(RecordPagesTest, AFailedFetchOrPostSaysSoUntilTheServerAnswersAgain) {
