@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "device/dialogs.h"
+#include "engine/core/runtime.h"
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/extensions/dates.h"
@@ -186,13 +188,25 @@ std::uint64_t ActivitySteps::activityNodeId() const {
 }
 
 void ActivitySteps::Begin() const {
+  if (!ActivityManager::KnowsAllAttempts()) return SayAttemptsAreUnknown();
   const std::uint64_t nodeId = activityNodeId();
   OpenLeavingNoHistory([nodeId] { ActivityManager::StartActivity(nodeId, true); });
 }
 
 void ActivitySteps::Review() const {
+  if (!ActivityManager::KnowsAllAttempts()) return SayAttemptsAreUnknown();
   const std::uint64_t nodeId = activityNodeId();
   OpenLeavingNoHistory([nodeId] { ActivityManager::ReviewActivity(nodeId, true); });
+}
+
+// The engine refuses then, and would only say so in the log.
+void ActivitySteps::SayAttemptsAreUnknown() {
+  Service<Dialogs>().Show(
+      {AppState::GetI18n("sample.activity.unknown", "This activity cannot open yet"),
+       AppState::GetI18n("sample.activity.unknown.help",
+                         "Your earlier attempts are not on this device. Connect to the internet, "
+                         "then press Send and fetch everything on your profile page."),
+       {"OK"}});
 }
 
 void ActivitySteps::Next() const {

@@ -24,7 +24,8 @@ class ActivitySteps : public Component {
 
  public:
   // On its start, for the activity's page: whether there is an attempt that runs, one that is over,
-  // or none. The engine refuses a start that is not allowed.
+  // or none. The engine refuses a start that is not allowed. While the device lacks the learner's
+  // earlier attempts, Begin and Review say so in a dialog, and what to do.
   Event<> OnNotStarted, OnRunning, OnOver;
   // After OnOver, when the attempt waits for the tutor.
   Event<> OnWaiting;
@@ -47,6 +48,7 @@ class ActivitySteps : public Component {
 
  private:
   std::uint64_t activityNodeId() const;
+  static void SayAttemptsAreUnknown();
 
   std::int64_t shownSecond_ = -1;
 };
