@@ -1,0 +1,63 @@
+// The sample's web page: the device's own copy once its branch is downloaded, else the server's.
+
+#include "foundation/text/base64.h"
+#include "sample/sample_app_test.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class WebPageTest : public SampleAppTest {
+ protected:
+  static FakeWebView& view() { return *webViews().view; }
+  static std::string Opened() { return view().history.back(); }
+  static bool NoteIsShown() { return Find("Unreached").activeInHierarchy(); }
+};
+
+TEST_F(WebPageTest, TheDownloadedPageIsOpenedFromTheDeviceOnlineAndOffline) {
+  // Its branch is downloaded as it first opens.
+  ASSERT_TRUE(app().LoadPageByNode(node("sky_notes"), {}));
+  ASSERT_TRUE(AdvanceUntil([] { return dialogs().isShowing(); }, 10));
+  dialogs().Press(AppState::GetI18n("app.resume"));
+  AwaitPage("sky_notes");
+  Open("home");
+  for (const bool online : {true, false}) {
+    server.setOnline(online);
+    Open("sky_notes");
+    ASSERT_TRUE(webViews().view);
+    // As a document of its own, which reaches no file of the device.
+    constexpr std::string_view kHead = "data:text/html;base64,";
+    ASSERT_THAT(Opened(), StartsWith(kHead)) << (online ? "online" : "offline");
+    EXPECT_THAT(FromBase64(std::string_view(Opened()).substr(kHead.size())),
+                HasSubstr("<title>Notes on the sky</title>"));
+    EXPECT_TRUE(view().shown);
+    EXPECT_FALSE(NoteIsShown());
+    Open("home");
+  }
+}
+
+// Live, the device keeps no copy. When the server's cannot be loaded, a note takes its place.
+TEST_F(WebPageTest, WithoutACopyTheServersIsOpenedAndANoteSaysWhenItCannotBe) {
+  app().contentDownloadMode = AppState::ContentDownloadMode::Live;
+  Open("sky_notes");
+  const std::string stream = Opened();
+  EXPECT_THAT(stream, HasSubstr("/tavio/player/stream/"));
+  EXPECT_FALSE(NoteIsShown());
+
+  view().loadFailed.Invoke(stream + ": net::ERR_CONNECTION_REFUSED");
+  Settle();
+  EXPECT_TRUE(NoteIsShown());
+  EXPECT_FALSE(view().shown);
+  EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(HasSubstr("ERR_CONNECTION_REFUSED")));
+
+  Click("Retry");
+  Settle();
+  EXPECT_FALSE(NoteIsShown());
+  EXPECT_TRUE(view().shown);
+  EXPECT_EQ(view().history, (std::vector<std::string>{stream, stream}));
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
