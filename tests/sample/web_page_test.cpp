@@ -14,28 +14,61 @@ class WebPageTest : public SampleAppTest {
   static FakeWebView& view() { return *webViews().view; }
   static std::string Opened() { return view().history.back(); }
   static bool NoteIsShown() { return Find("Unreached").activeInHierarchy(); }
+  static constexpr std::string_view kHead = "data:text/html;base64,";
+  // The document that a data address holds.
+  static std::string Held(std::string_view address) {
+    return FromBase64(address.substr(address.find(',') + 1));
+  }
+  std::string PageFileHash() const {
+    for (const PageObjectData& object : app().FindPageByNode(node("sky_notes"))->pageObjects) {
+      for (const PageContentData& content : object.pageContents) {
+        if (content.templateContent.isBinary) return content.value;
+      }
+    }
+    throw std::logic_error("The web page has no file.");
+  }
+  // Its branch is downloaded as it first opens.
+  void Download() {
+    ASSERT_TRUE(app().LoadPageByNode(node("sky_notes"), {}));
+    ASSERT_TRUE(AdvanceUntil([] { return dialogs().isShowing(); }, 10));
+    dialogs().Press(AppState::GetI18n("app.resume"));
+    AwaitPage("sky_notes");
+    Open("home");
+  }
 };
 
 TEST_F(WebPageTest, TheDownloadedPageIsOpenedFromTheDeviceOnlineAndOffline) {
-  // Its branch is downloaded as it first opens.
-  ASSERT_TRUE(app().LoadPageByNode(node("sky_notes"), {}));
-  ASSERT_TRUE(AdvanceUntil([] { return dialogs().isShowing(); }, 10));
-  dialogs().Press(AppState::GetI18n("app.resume"));
-  AwaitPage("sky_notes");
-  Open("home");
+  ASSERT_NO_FATAL_FAILURE(Download());
   for (const bool online : {true, false}) {
     server.setOnline(online);
     Open("sky_notes");
     ASSERT_TRUE(webViews().view);
     // As a document of its own, which reaches no file of the device.
-    constexpr std::string_view kHead = "data:text/html;base64,";
     ASSERT_THAT(Opened(), StartsWith(kHead)) << (online ? "online" : "offline");
-    EXPECT_THAT(FromBase64(std::string_view(Opened()).substr(kHead.size())),
-                HasSubstr("<title>Notes on the sky</title>"));
+    EXPECT_THAT(Held(Opened()), HasSubstr("<title>Notes on the sky</title>"));
     EXPECT_TRUE(view().shown);
     EXPECT_FALSE(NoteIsShown());
     Open("home");
   }
+}
+
+// A view takes no address over 2 MiB, which holds about 1.5 MB in Base64.
+TEST_F(WebPageTest, AStoredPageTooLargeForAnAddressIsOpenedFromTheServer) {
+  ASSERT_NO_FATAL_FAILURE(Download());
+  const std::string stored = AppState::GetFileServerPersistentDataPath(PageFileHash(), "");
+  dataFolder().Put(stored, std::string(1'600'000, ' '));
+  Open("sky_notes");
+  EXPECT_THAT(Opened(), HasSubstr("/tavio/player/stream/"));
+  EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(HasSubstr("too large")));
+}
+
+TEST_F(WebPageTest, InThePackedModeTheCopyPackedWithTheInstallationIsOpened) {
+  packedFolder().Put(AppState::GetFileServerPackedAssetsPath(PageFileHash(), ""),
+                     "<title>Packed</title>");
+  app().contentDownloadMode = AppState::ContentDownloadMode::PreCachedOffline;
+  Open("sky_notes");
+  ASSERT_THAT(Opened(), StartsWith(kHead));
+  EXPECT_EQ(Held(Opened()), "<title>Packed</title>");
 }
 
 // Live, the device keeps no copy. When the server's cannot be loaded, a note takes its place.
