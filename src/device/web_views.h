@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ struct WebViewSettings {
 // destroying it removes it. Its notifications arrive inside a frame.
 class NativeWebView : public Object {
  public:
+  // The longest address that a view loads. A longer one shows nothing, and reports no failure.
+  static constexpr std::size_t kLongestAddress = 2 * 1024 * 1024;
+
   // The screen turned. The view keeps its frame until it is given another.
   Event<> orientationChanged;
   // Key codes of the device that reached the view while it had the focus; 4 is the back key.

@@ -7,6 +7,7 @@
 #include "device/internal/desktop_web_views.h"
 #include "device/internal/disk_files.h"
 #include "engine/graphics/image.h"
+#include "foundation/text/data_address.h"
 #include "support/device/temporary_folder.h"
 #include "uiext/views/in_app_web_view.h"
 #include "uiext/views/pdf_viewer.h"
@@ -169,6 +170,40 @@ TEST_F(WebViewTest, AMissingPageIsReportedAndTheViewGoesAway) {
   view->CloseView();
   EXPECT_FALSE(view->hasView());
   EXPECT_TRUE(Shows(255, 255, 255));
+}
+
+// A page in the file store tries to read the sign-in record and a learner's file, which lie above
+// it, and a file beside it, and reports what it read through the app's scheme. Opened as the
+// sample's page opens a stored copy, as a document of its own, it reads none of them; nor does a
+// page opened from its file, in a view that was never configured.
+TEST_F(WebViewTest, AStoredPageReadsNoOtherFileOfTheDevice) {
+  data.Put("settings.json", R"([{"key":"LoginData","value":"the sign-in record"}])");
+  data.Put("apps/DE/DEMO/players/AN/ANA/playerActivities.json", R"([{"the":"learner's work"}])");
+  data.Put("fileserver/AB/AB13", "<html><body>Another page</body></html>");
+  std::string page = data.Get(TAVIO_TEST_DATA "/prying_page.html");
+  page.replace(page.find("DATA_FOLDER"), 11, "file://" + data.path());
+  data.Put("fileserver/AB/AB12", page);
+  data.Put("fileserver/AB/AB12.html", page);
+
+  std::vector<std::map<std::string, std::string>> reports;
+  view->onMessageReceived.AddListener(
+      nullptr, [&](const LinkActivation& message) { reports.push_back(message.query); });
+  view->AddUrlScheme("vuvarazo");
+  std::map<std::string, std::string> nothingRead;
+  for (const char* way : {"fetch", "request", "frame"}) {
+    for (const char* file : {"signIn", "learner", "beside"}) {
+      nothingRead[fmt::format("{}_{}", way, file)] = "refused";
+    }
+  }
+  for (const std::string& address :
+       {TavioStudio::ToDataAddress("text/html", data.Get("fileserver/AB/AB12")),
+        Page("fileserver/AB/AB12.html")}) {
+    reports.clear();
+    view->Load(address);
+    view->Show(false, 0);
+    ASSERT_TRUE(RunUntil([&] { return !reports.empty(); })) << address.substr(0, 40);
+    EXPECT_EQ(reports.front(), nothingRead) << address.substr(0, 40);
+  }
 }
 
 }  // namespace

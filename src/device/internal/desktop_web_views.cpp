@@ -42,6 +42,10 @@ WebEngineView {
   visible: false
   focus: true
   settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+  // The engine lets a page from a local file read any other, unless it is told not to. Until
+  // Configure says otherwise it reads none, and servers' cross-origin rules hold for it.
+  settings.localContentCanAccessFileUrls: false
+  settings.localContentCanAccessRemoteUrls: false
   Behavior on opacity {
     enabled: view.fadeMilliseconds > 0
     NumberAnimation { duration: view.fadeMilliseconds }
