@@ -18,10 +18,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROADS = 5
 # A learner of the sample, sample/server/accounts.yaml.
 KEY = "ana"
-SIGN_IN = "POST /tavio/player/v3/login"
-PROFILE = "GET /tavio/player/v2/info"
-# Welcome handles the server's answer no sooner than a random 0.5 to 1 s after the request.
-LONGEST_PACE = 1.0
+# Welcome handles the server's answer no sooner than a random 0.5 to 1 s after the request, and
+# writes the pace that it drew.
+PACE = re.compile(r"Handling the sign-in's answer no sooner than ([\d.]+) s after its request\.")
 
 
 def overlay_fade():
@@ -70,12 +69,15 @@ def root_page_id(build):
     return next(page["id"] for page in pages["collection"] if page["pageNode"]["id"] == root)
 
 
-def arrival(server, request):
-    """When the server saw the request, on its own line."""
-    for _, line in server.lines:
-        if request in line:
-            return float(line.split()[0])
-    raise RuntimeError(f"the server saw no {request}")
+def player_window(xdo, pid, tries=20):
+    """The player's window. xdotool gives up when a window goes while it walks the tree, as one of
+    Qt's may while the player starts, so it looks again."""
+    for _ in range(tries):
+        try:
+            return xdo("search", "--sync", "--onlyvisible", "--pid", str(pid))
+        except subprocess.CalledProcessError:
+            time.sleep(0.1)
+    raise RuntimeError(f"xdotool found no window of the player in {tries} tries")
 
 
 def walk(build, environment, folder, waits):
@@ -84,13 +86,13 @@ def walk(build, environment, folder, waits):
         return subprocess.run(["xdotool", *arguments], env=environment, check=True,
                               stdout=subprocess.PIPE, text=True, timeout=60).stdout.strip()
 
-    with WatchedProgram([build / "bin" / "timed_devserver", build / "sample" / "content"],
-                        environment) as server:
+    with WatchedProgram([build / "bin" / "tavio-devserver", "--content",
+                         build / "sample" / "content"], environment) as server:
         _, host = server.wait_for("http://")
         with WatchedProgram([build / "bin" / "tavio-player", "--host", host, "--app", "demo",
                              "--packed-dir", build / "sample" / "packed", "--data-dir", folder,
                              "--language", "en_US"], environment) as player:
-            window = xdo("search", "--sync", "--onlyvisible", "--pid", str(player.process.pid))
+            window = player_window(xdo, player.process.pid)
             # The splash stays a second and fades over another before Welcome fades in; once
             # Welcome has run no frame for a while, its key field has the focus.
             time.sleep(2)
@@ -102,11 +104,11 @@ def walk(build, environment, folder, waits):
             # The key has reached the X server when xdotool returns.
             xdo("key", "Return")
             pressed = time.monotonic()
+            _, paced = player.wait_for(PACE)
             player.wait_for(f"LoadPage: {root_page_id(build)}")
             reached = player.settle()
-    # A span longer than the pace is the answer's own time, which stays the player's.
-    paced = min(arrival(server, PROFILE) - arrival(server, SIGN_IN), LONGEST_PACE)
-    return reached - pressed, sum(waits.values()) + paced
+    # What the answer takes beyond the pace stays the player's, and the server's.
+    return reached - pressed, sum(waits.values()) + float(PACE.search(paced).group(1))
 
 
 def run_roads(build, smoke, environment):

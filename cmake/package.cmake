@@ -25,6 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     qml6-module-qtquick
     qml6-module-qtqml-workerscript
     qml6-module-qtwebengine
+    # Qt's own words, such as those of the file chooser, in the app's language
+    qt6-translations-l10n
     # Pictures in content, and drawing where the graphics card has no driver of its own
     qt6-image-formats-plugins
     libgl1-mesa-dri

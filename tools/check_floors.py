@@ -5,10 +5,25 @@ A floor sees itself and the floors listed before it in src/floors.txt, and never
 internal/ folder. What stands behind a facade stays in internal/: no header outside it includes
 from it, and a *_internal.h or a store's internal lives nowhere else. Comments, line splices and
 the free spacing of directives and declarations are read as the compiler reads them, so formatting
-cannot hide an include or a base class. The tree to check is the first argument, or this one.
+cannot hide an include or a base class.
+
+Every file under src/ is read, whatever its name, since any of them can be included; all but a
+.cpp, which the build compiles on its own, count as headers. An include is looked for where the
+compiler looks, and the first file found is the one judged: a quoted one beside the file that
+includes it, then either kind in each folder of the tree that the build passes to a source of src/
+(its -iquote, -I, -isystem and -idirafter). So what an include reaches through the top folder,
+outside src/, is refused as well. What is found outside the tree, or nowhere, is no floor's.
+
+It does not follow an include through a macro (`#include NAME`), and it reads every branch of an
+`#if` as taken.
+
+The tree to check is the first argument, or this one; the compile commands the second, or the lint
+preset's, build/lint/compile_commands.json in the tree.
 """
 
+import json
 import re
+import shlex
 import sys
 from pathlib import Path
 
@@ -25,6 +40,9 @@ CLASS = re.compile(
     r"(\w+)\s*(final\s*)?:([^{;]*)\{"
 )
 STORE_INTERNAL = re.compile(r"(?:^|[\s,:])(?:\w+::)*StoreInternal\s*(?:,|$)")
+# The compiler's search folders, in the order in which it searches them; -iquote serves quoted
+# includes alone.
+SEARCH_FLAGS = ("-iquote", "-I", "-isystem", "-idirafter")
 
 
 def blank(lexeme):
@@ -43,11 +61,43 @@ def without_literals(text):
     return LEXEME.sub(lambda m: blank(m.group(0)), text)
 
 
+def search_flags(arguments):
+    """Each search folder that a compiler's arguments give, with its flag, in their order."""
+    arguments = iter(arguments)
+    for argument in arguments:
+        for flag in SEARCH_FLAGS:
+            if argument == flag:
+                yield flag, next(arguments, "")
+            elif argument.startswith(flag):
+                yield flag, argument[len(flag):]
+
+
+def search_folders(root, commands):
+    """The folders of the tree that the build passes to the sources of src/, by flag: those of each
+    compile command of a source under src/, or of the build's own file for one (a batch of sources,
+    a precompiled header) in its mirror of src/."""
+    folders = {flag: [] for flag in SEARCH_FLAGS}
+    for command in json.loads(commands.read_text(encoding="utf-8")):
+        built = Path(command["directory"]).resolve()
+        source = (built / command["file"]).resolve()
+        if not any(source.is_relative_to(base / "src") for base in (root, built)):
+            continue
+        for flag, folder in search_flags(command.get("arguments") or
+                                         shlex.split(command["command"])):
+            folder = (built / folder).resolve()
+            if folder.is_relative_to(root) and folder not in folders[flag]:
+                folders[flag].append(folder)
+    return folders
+
+
 class Tree:
-    def __init__(self, root):
-        self.root = root
-        self.src = root / "src"
+    def __init__(self, root, commands):
+        self.root = root.resolve()
+        self.src = self.root / "src"
         self.floors = (self.src / "floors.txt").read_text().split()
+        folders = search_folders(self.root, commands)
+        self.quoted = folders["-iquote"]
+        self.searched = [folder for flag in SEARCH_FLAGS[1:] for folder in folders[flag]]
 
     def relative(self, path):
         return path.relative_to(self.root).as_posix()
@@ -60,24 +110,24 @@ class Tree:
             return None
 
     def is_internal(self, path):
-        return "internal" in path.relative_to(self.src).parts[1:-1]
+        return path.is_relative_to(self.src) and "internal" in path.relative_to(self.src).parts[1:-1]
 
     def resolve(self, including, quote, name):
-        """The file under src/ that the include names, as the compiler finds it, or None."""
-        places = [including.parent] if quote == '"' else []
-        for folder in places + [self.src]:
+        """The file of the tree that the include names, as the compiler finds it, or None."""
+        places = [including.parent, *self.quoted] if quote == '"' else []
+        for folder in places + self.searched:
             found = (folder / name).resolve()
-            if found.is_file() and found.is_relative_to(self.src.resolve()):
-                return self.src / found.relative_to(self.src.resolve())
+            if found.is_file():
+                return found if found.is_relative_to(self.root) else None
         return None
 
     def sources(self):
-        return sorted(p for p in self.src.rglob("*") if p.suffix in (".h", ".cpp") and p.is_file())
+        return sorted(p for p in self.src.rglob("*") if p.is_file())
 
     def faults(self):
         faults = []
         for path in self.sources():
-            text = without_comments(path.read_text(encoding="utf-8"))
+            text = without_comments(path.read_text(encoding="utf-8", errors="replace"))
             faults += self.include_faults(path, text)
             faults += self.internal_faults(path, without_literals(DIRECTIVE.sub("", text)))
         for path in self.src.rglob("*_internal.h"):
@@ -106,7 +156,7 @@ class Tree:
                 faults.append((f"src/{floor} includes what it may not see", where))
             elif seen != floor and self.is_internal(target):
                 faults.append((f"src/{floor} includes another floor's internals", where))
-            if path.suffix == ".h" and not self.is_internal(path) and self.is_internal(target):
+            if path.suffix != ".cpp" and not self.is_internal(path) and self.is_internal(target):
                 faults.append(("A public header includes an internal/ one", where))
         return faults
 
@@ -127,7 +177,12 @@ class Tree:
 
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
-    faults = Tree(root).faults()
+    commands = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "build/lint/compile_commands.json"
+    if not commands.is_file():
+        print(f"check_floors: no {commands}, which tells where the build looks for includes; "
+              "make it with cmake --preset lint", file=sys.stderr)
+        return 2
+    faults = Tree(root, commands).faults()
     for rule in dict.fromkeys(rule for rule, _ in faults):
         print(f"{rule}:", file=sys.stderr)
         for where in (where for other, where in faults if other == rule):

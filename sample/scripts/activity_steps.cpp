@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "device/dialogs.h"
+#include "engine/core/runtime.h"
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/extensions/dates.h"
@@ -129,6 +131,10 @@ std::string FileTagsOf(const std::string& answer) {
     tags += tag->str();
   }
   return tags;
+}
+
+bool KnowsAllAttemptsShown() {
+  return WhoseWork::OnAttempts([](auto facade) { return facade.KnowsAllAttempts(); });
 }
 
 // Whether the tutor's word in the learner's attempt has reached the server.
@@ -286,6 +292,7 @@ std::uint64_t ActivitySteps::activityNodeId() const {
 }
 
 void ActivitySteps::Begin() const {
+  if (!KnowsAllAttemptsShown()) return SayAttemptsAreUnknown();
   const std::uint64_t nodeId = activityNodeId();
   OpenLeavingNoHistory([nodeId] {
     WhoseWork::OnAttempts([nodeId](auto facade) { facade.StartActivity(nodeId, true); });
@@ -293,10 +300,21 @@ void ActivitySteps::Begin() const {
 }
 
 void ActivitySteps::Review() const {
+  if (!KnowsAllAttemptsShown()) return SayAttemptsAreUnknown();
   const std::uint64_t nodeId = activityNodeId();
   OpenLeavingNoHistory([nodeId] {
     WhoseWork::OnAttempts([nodeId](auto facade) { facade.ReviewActivity(nodeId, true); });
   });
+}
+
+// The engine refuses then, and would only say so in the log.
+void ActivitySteps::SayAttemptsAreUnknown() {
+  Service<Dialogs>().Show(
+      {AppState::GetI18n("sample.activity.unknown", "This activity cannot open yet"),
+       AppState::GetI18n("sample.activity.unknown.help",
+                         "Your earlier attempts are not on this device. Connect to the internet, "
+                         "then press Send and fetch everything on your profile page."),
+       {"OK"}});
 }
 
 void ActivitySteps::Next() const {

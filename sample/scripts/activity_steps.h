@@ -28,7 +28,8 @@ class ActivitySteps : public Component {
  public:
   // On its start, for the activity's page of the player's own work: whether there is an attempt
   // that runs, one that is over, one that waits for the tutor, or none. The engine refuses a start
-  // that is not allowed.
+  // that is not allowed. While the device lacks the earlier attempts, Begin and Review say so in a
+  // dialog, and what to do.
   Event<> OnNotStarted, OnRunning, OnOver, OnWaiting;
   // For a learner's work: an attempt that is over, to review; one that waits for the tutor's word;
   // none, or one that runs, which the tutor leaves alone.
@@ -64,6 +65,7 @@ class ActivitySteps : public Component {
   void StartOnLearnersActivity(const ActivityAnswer* attempt);
   void Note(const std::string& key);
   void TellTimeLeft();
+  static void SayAttemptsAreUnknown();
 
   std::int64_t shownSecond_ = -1;
   // The note about the tutor's word, which changes once it is sent.

@@ -18,8 +18,8 @@ namespace {
 
 std::vector<std::uint64_t> IdsIn(std::string_view text) {
   std::vector<std::uint64_t> ids;
-  for (const std::string_view piece : Split(text, ',')) {
-    if (const auto id = ParseInteger<std::uint64_t>(piece)) ids.push_back(*id);
+  for (const std::string_view idText : Split(text, ',')) {
+    if (const auto id = ParseInteger<std::uint64_t>(idText)) ids.push_back(*id);
   }
   return ids;
 }

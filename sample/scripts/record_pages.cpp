@@ -1,5 +1,6 @@
 #include "sample/scripts/record_pages.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -30,6 +31,29 @@ void SetText(SceneObject& row, const std::string& name, const std::string& words
 std::string ShortDate(const std::string& date) {
   const std::optional<DateTime> reading = DateTime::Parse(date);
   return reading ? AppState::Current().currentCulture.FormatDateAndTime(*reading) : date;
+}
+
+// A conversation that the server labels with one of the app's languages, such as a greeting of the
+// tutor's that exists in each, is shown in that language only, until somebody but the one who
+// opened it writes in it: an exchange is followed in any language.
+bool IsShown(const ThreadData& thread) {
+  const AppState& app = AppState::Current();
+  const auto& languages = app.appData ? app.appData->langs : std::vector<LanguageData>{};
+  const bool isLanguage = std::ranges::any_of(
+      languages, [&](const LanguageData& language) { return language.code == thread.label; });
+  if (!isLanguage || thread.label == app.currentLanguageCode) return true;
+  const std::string opener = thread.creator.parsed().first;
+  return std::ranges::any_of(thread.messages, [&](const std::shared_ptr<MessageData>& message) {
+    return message->sender.parsed().first != opener;
+  });
+}
+
+// When its last message was written, on the server or, while it waits there, on the device. ISO
+// texts in UTC sort as their times do.
+std::string LastWritten(const ThreadData& thread) {
+  if (thread.messages.empty()) return {};
+  const MessageData& last = *thread.messages.back();
+  return last.dateCreated.empty() ? last.localDate : last.dateCreated;
 }
 
 // Makes `username` the learner whose work is shown, or nobody, and then lists the tutees again.
@@ -135,6 +159,7 @@ void MessageList::Fetch() {
 void MessageList::Show() {
   Clear();
   for (const auto& thread : MessengerManager::threadCollection().threads) {
+    if (!IsShown(*thread)) continue;
     for (const auto& message : thread->messages) {
       const auto [who, name] = message->sender.parsed();
       const bool own = who.empty() || who == AppState::Current().currentUsername;
@@ -149,8 +174,10 @@ void MessageList::Show() {
 
 void MessageList::Send(const std::string& body) {
   if (body.find_first_not_of(" \n\t") == std::string::npos) return;
-  const auto& threads = MessengerManager::threadCollection().threads;
-  auto thread = threads.empty() ? nullptr : threads.front();
+  std::shared_ptr<ThreadData> thread;
+  for (const auto& shown : MessengerManager::threadCollection().threads) {
+    if (IsShown(*shown) && (!thread || LastWritten(*shown) > LastWritten(*thread))) thread = shown;
+  }
   if (!thread) {
     const auto& login = AppState::Current().currentLoginData;
     const std::string tutor = login ? login->playerInfoResponseObject.tutor : std::string();

@@ -48,8 +48,10 @@ class NotificationList : public RecordList {
 };
 
 // Every message of the learner's conversations, the newest last, the learner's own that wait to be
-// posted marked so. A new message goes to the first conversation, which is made with the tutor when
-// there is none.
+// posted marked so. A conversation labelled with another of the app's languages is left out while
+// only the one who opened it has written in it. A new message goes to the conversation shown that
+// was written in last, so that a reply follows the question, and one is made with the tutor when
+// none is shown.
 class MessageList : public RecordList {
   REFLECTED(MessageList, RecordList)
 

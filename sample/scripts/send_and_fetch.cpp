@@ -2,7 +2,6 @@
 
 #include "app/app_controller.h"
 #include "engine/reflection/reflect.h"
-#include "records/messenger/messenger_manager.h"
 
 namespace VostDigital::TavioStudio::Sample {
 
@@ -23,22 +22,16 @@ void SendAndFetch::OnDisable() {
 
 Routine SendAndFetch::RunCoroutine() {
   running_ = true;
-  failed_ = false;
   OnBusyChanged.Invoke(true);
-  MessengerManager::OnNetworkErrorOccurred().AddListener(this, [this] { failed_ = true; });
-  co_await AppController::Current().CallPlayerForcePostAndRefreshAllDirtyData();
-  // The refresh does not wait for its fetch of the messages, nor for the post of what that
-  // fetch marks delivered.
-  co_await WaitUntil(
-      [] { return !MessengerManager::isGettingData() && !MessengerManager::isPosting(); });
-  const bool failed = failed_ || AppController::Current().HasUnsentData();
+  AppController& app = AppController::Current();
+  co_await app.CallPlayerForcePostAndRefreshAllDirtyData();
+  const bool answered = app.WasLastRefreshAnswered();
   Stopped();
-  (failed ? OnUnreached : OnDone).Invoke();
+  (answered ? OnDone : OnUnreached).Invoke();
 }
 
 void SendAndFetch::Stopped() {
   running_ = false;
-  MessengerManager::OnNetworkErrorOccurred().RemoveListenersOf(this);
   OnBusyChanged.Invoke(false);
 }
 

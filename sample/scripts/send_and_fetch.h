@@ -6,10 +6,9 @@
 
 namespace VostDigital::TavioStudio::Sample {
 
-// Runs the controller's refresh behind its loading overlay, and tells how it ended, which the
-// refresh itself does not. It failed when anything is left unsent, or when a request of the
-// messages failed meanwhile: they are fetched again last, and are the one store that reports a
-// failed request. A press while one runs does nothing.
+// Runs the controller's refresh behind its loading overlay, and tells how it ended: done when
+// every post and every fetch was answered, and otherwise unreached. A press while one runs does
+// nothing.
 class SendAndFetch : public Component {
   REFLECTED(SendAndFetch, Component)
 
@@ -28,7 +27,7 @@ class SendAndFetch : public Component {
   Routine RunCoroutine();
   void Stopped();
 
-  bool running_ = false, failed_ = false;
+  bool running_ = false;
 };
 
 }  // namespace VostDigital::TavioStudio::Sample

@@ -185,8 +185,11 @@ class AppController : public AppState {
   // Of the stores that PostAllDirtyData posts.
   bool HasUnsentData() const;
   RoutineHandle PostAndDeleteAllDirtyData();
+  // Both end once every store's fetch has been answered or has failed.
   RoutineHandle PostAndRefreshAllDirtyData();
   RoutineHandle CallPlayerForcePostAndRefreshAllDirtyData();
+  // Whether every post and every fetch of the last refresh to end was answered.
+  bool WasLastRefreshAnswered() const;
   RoutineHandle CallPlayerLogout();
 
   // --- Downloads. `canceled` may be empty.

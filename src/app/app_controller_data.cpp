@@ -52,6 +52,8 @@ RoutineHandle AppController::CallPlayerForcePostAndRefreshAllDirtyData() {
   return StartRoutine(UnsentData::RefreshBehindOverlay());
 }
 
+bool AppController::WasLastRefreshAnswered() const { return UnsentData::WasLastRefreshAnswered(); }
+
 RoutineHandle AppController::CallPlayerLogout() { return StartRoutine(UnsentData::Logout()); }
 
 auto AppController::GetPageNodeDownloadContents(std::uint64_t nodeId, bool excludeRoot,

@@ -42,6 +42,8 @@ FACADE_OF(void)::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
   Internals<Rules, kOwner>::Delete(&Internal::DeleteConfirmed, triggerUpdate, deleteManager);
 }
 
+FACADE_OF(Refetches)::FetchAgain() { return {manager().FetchAgain()}; }
+
 FACADE_OF(bool)::IsDirty() { return manager().store.IsDirty(); }
 FACADE_OF(RoutineHandle)::WaitForPost() { return manager().StartRoutine(post().WaitUntilIdle()); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "prefs/preference_rules.h"
 #include "prefs/preference_values.h"
+#include "store/refetch.h"
 #include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {
@@ -42,6 +43,8 @@ class PreferenceFacade {
   static void DeleteAll(bool triggerUpdate, bool deleteManager);
   // The same, except that unsent items stay in their owner's file.
   static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
+  // For a refresh: the server's collection takes the place of the copy once it is answered.
+  static Refetches FetchAgain();
 
   static bool IsDirty();
   // Ends when the post under way has.

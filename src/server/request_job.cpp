@@ -20,6 +20,11 @@ HttpHeader Authorization() {
 
 HttpHeader AcceptJson() { return {RequestJob::HttpRequestHeaderAccept, kJsonType}; }
 
+// Of the requests to the server, not of those for local files or other hosts.
+struct ServerReach {
+  bool reached = true;
+};
+
 std::unique_ptr<HttpTransfer> Start(HttpRequest request) {
   return Service<Http>().Start(std::move(request));
 }
@@ -63,6 +68,8 @@ auto RequestJob::SendPostFileWebRequest(std::string url, std::vector<FormSection
 auto RequestJob::SendDeleteWebRequest(std::string url) -> Transfer {
   return Start({HttpVerbDELETE, std::move(url), {Authorization(), AcceptJson()}});
 }
+
+bool RequestJob::lastRequestReachedServer() { return Service<ServerReach>().reached; }
 
 WaitUntil RequestJob::EndOf(const HttpTransfer& transfer) {
   return WaitUntil([&transfer] { return transfer.isDone(); });
@@ -130,6 +137,10 @@ RoutineHandle RequestJob::Run(Component& owner, Call call, Reader read, Completi
 Routine RequestJob::RunCoroutine(Call call, Reader read, Completion done) {
   co_await EndOf(*call.transfer);
   const Outcome outcome = TryParseRequestResult(call.transfer->response(), read);
+  const std::string host = GetHostURL();
+  if (!host.empty() && call.transfer->request().url.starts_with(host + '/')) {
+    Service<ServerReach>().reached = outcome.status != 0;
+  }
   LogResult(call, outcome);
   done(outcome);
 }

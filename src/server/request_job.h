@@ -37,6 +37,11 @@ class RequestJob : public BaseServerConnectionManager, public ResponseCache {
   static constexpr const char* HttpRequestHeaderContentType = "Content-Type";
   static constexpr const char* HttpRequestHeaderAcceptEncoding = "Accept-Encoding";
 
+  // Whether the server answered the last request to it that has ended, with any status: false
+  // after one that no answer ended, such as every request without a connection. True before the
+  // first.
+  static bool lastRequestReachedServer();
+
  protected:
   using Transfer = std::unique_ptr<HttpTransfer>;
 

@@ -10,6 +10,7 @@
 #include "server/response_slot.h"
 #include "state/change_stamps.h"
 #include "store/delayed_post.h"
+#include "store/refetch.h"
 #include "store/synced_collection.h"
 
 namespace VostDigital::TavioStudio {
@@ -42,12 +43,16 @@ class PostedCollection : public SyncedCollection<Rules> {
 
   DelayedPost post;
 
-  // After a deletion: asks the server again, and has what was kept posted in its time.
-  void Refetch() {
-    if (!internal_.mayRefetch()) return;
+  // Asks the server for the whole collection (see Refetch), and has what is unsent posted in its
+  // time, in place of any post that a deletion has stopped.
+  Refetch FetchAgain() {
+    Refetch refetch;
+    if (!internal_.mayRefetch()) return refetch;
     const StoreOwner& owner = internal_.owner();
-    internal_.Own(Rules::Get(owner, this->Reinstalling(Rules::SlotsOf(owner).fetched)));
+    refetch.request = internal_.Own(
+        Rules::Get(owner, this->Reinstalling(Rules::SlotsOf(owner).fetched, refetch.answered)));
     if (this->IsDirty()) post.Delayed();
+    return refetch;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -121,16 +122,26 @@ class SyncedCollection {
     });
   }
 
-  // For the fetch that follows a deletion. The copy is whole again, so its stamp comes back.
+  // For a fetch of the whole collection, after a deletion or in place of one. The answer is put
+  // under the unsent items, and the copy is whole again: a stamp that the deletion took comes back.
   void Reinstall(Record fetched) {
-    if (Install(std::move(fetched), true)) owner_.SetStamp(stamp_, std::exchange(formerStamp_, {}));
+    if (Install(std::move(fetched), true) && formerStamp_) {
+      owner_.SetStamp(stamp_, *std::exchange(formerStamp_, std::nullopt));
+    }
   }
 
-  // The callback of such a fetch.
-  ErrorCallback Reinstalling(const ResponseSlot<Record>& slot) {
-    return [this, &slot](const std::string& error) {
+  // The callback of such a fetch, which sets `answered` once it has reinstalled. A failure, or an
+  // answer without a body, changes nothing here.
+  ErrorCallback Reinstalling(const ResponseSlot<Record>& slot, std::shared_ptr<bool> answered) {
+    return [this, &slot, answered = std::move(answered)](const std::string& error) {
       if (!IsBlank(error)) return Log::Error("{}", error);
-      if (const std::shared_ptr<Record> fetched = slot()) Reinstall(*fetched);
+      const std::shared_ptr<Record> fetched = slot();
+      if (!fetched || slot.isBlank()) {
+        return Log::Warning("The server's answer for {} was empty, so the copy stays.",
+                            file_.path().substr(file_.path().rfind('/') + 1));
+      }
+      Reinstall(*fetched);
+      *answered = true;
     };
   }
 
@@ -221,7 +232,8 @@ class SyncedCollection {
   StoreFile<Record> file_;
   // By the server's stamps.
   std::map<Key, DateTime> confirmedAt_;
-  std::string formerStamp_;
+  // What a deletion took, until a fetch brings it back.
+  std::optional<std::string> formerStamp_;
   bool isFetched_ = false;
 };
 

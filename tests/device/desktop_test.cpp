@@ -10,6 +10,7 @@
 #include "device/internal/desktop_secret_store.h"
 #include "device/internal/desktop_shell.h"
 #include "device/internal/keyring.h"
+#include "device/toolkit_texts.h"
 #include "engine/graphics/stage.h"
 #include "support/device/device_test.h"
 
@@ -142,13 +143,44 @@ TEST_F(DesktopTest, EveryPickIsAnsweredOnce) {
   EXPECT_TRUE(desktop.isBusy());
   const auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
   ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->nameFilters(), QStringList{"Pictures (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"});
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG"});
   close("accept");
   pick();
   close("reject");
   EXPECT_FALSE(desktop.isBusy());
   EXPECT_THAT(picks, ElementsAre("", picture, ""));
   pick();  // The runtime has to end well with a picker open.
+}
+
+TEST_F(DesktopTest, TheChooserSpeaksTheAppsLanguageOverTheMiddleOfTheWindow) {
+  Service<Stage>().Resize({412, 892});
+  auto& desktop =
+      runtime().Provide<DesktopGallery>(std::make_unique<DesktopGallery>(dataFolder().path()));
+  Service<ToolkitTexts>().Use("pt_BR");
+  EXPECT_EQ(Service<ToolkitTexts>().language(), "pt_BR");
+  desktop.Pick(MediaKind::Image, [](auto) {});
+  Step();
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  ASSERT_TRUE(dialog);
+  const auto words = [dialog] {
+    std::vector<std::string> said;
+    for (const auto label :
+         {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::Accept, QFileDialog::Reject}) {
+      said.push_back(dialog->labelText(label).toStdString());
+    }
+    return said;
+  };
+  EXPECT_THAT(words(), ElementsAre("Procurar em:", "&Nome do arquivo:", "&Abrir", "Cancelar"));
+
+  const QRect window = Service<Stage>().window().geometry();
+  EXPECT_EQ(dialog->geometry().center(), window.center());
+  EXPECT_LE(dialog->width(), window.width());
+
+  // An open chooser follows a change of language, and without a language it speaks Qt's English.
+  Service<ToolkitTexts>().Use("");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(Service<ToolkitTexts>().language(), "");
+  EXPECT_THAT(words(), ElementsAre("Look in:", "File &name:", "Open", "Cancel"));
 }
 
 }  // namespace

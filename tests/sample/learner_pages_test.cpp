@@ -3,9 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/cached_login.h"
 #include "engine/graphics/text.h"
 #include "records/progress/progress_manager.h"
 #include "sample/sample_app_test.h"
+#include "server/runtime_server_manager.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -34,6 +36,33 @@ TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
     EXPECT_EQ(ProgressManager::progressObjectCollection().collection.size(),
               recording.take ? 1 : 0);
   }
+  TakeErrors();
+}
+
+TEST_F(LearnerPagesTest, SigningOutAsksFirstAndSaysWhenTheServerCannotBeReached) {
+  const auto scene = [] { return Service<SceneManager>().activeSceneName(); };
+  const auto ask = [&](const char* message) {
+    Click("SignOut");
+    ASSERT_EQ(dialogs().open.size(), 1U);
+    EXPECT_EQ(dialogs().open.front().title, AppState::GetI18n("sample.sign.out.question"));
+    EXPECT_EQ(dialogs().open.front().message, AppState::GetI18n(message));
+  };
+  CachedLogin::Store({.username = kUser});
+  ask("sample.sign.out.again");
+  dialogs().Press(AppState::GetI18n("app.cancel"));
+  Advance(1);
+  EXPECT_EQ(shown(), "home");
+  EXPECT_FALSE(CachedLogin::Get()->invalid);
+
+  // Its fetch is the last request, and no answer comes.
+  server.setOnline(false);
+  Open("messenger");
+  ASSERT_TRUE(AdvanceUntil([] { return !RuntimeServerManager::lastRequestReachedServer(); }));
+  Open("home");
+  ask("sample.sign.out.offline");
+  dialogs().Press(AppState::GetI18n("sample.profile.sign.out"));
+  ASSERT_TRUE(AdvanceUntil([&] { return scene() == "Welcome"; }));
+  EXPECT_TRUE(CachedLogin::Get()->invalid);
   TakeErrors();
 }
 

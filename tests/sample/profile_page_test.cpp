@@ -1,7 +1,8 @@
-// The sample's profile page: the upload of a picture and the refresh, each of which says how it
-// ended.
+// The sample's profile page: the upload of a picture, the check of a CPF and the refresh, each of
+// which says how it ended, one at a time.
 
 #include <string>
+#include <vector>
 
 #include "engine/controls/button.h"
 #include "engine/graphics/text.h"
@@ -23,23 +24,26 @@ class ProfilePageTest : public SampleAppTest {
     gallery().Choose(packedFolder().path() + "/chosen.png");
     Settle();
   }
-  // The caption's text while it is shown, or "hidden".
+  // The caption's text, or "blank" for the line that it keeps while it says nothing.
   static std::string Said(const std::string& caption) {
-    const SceneObject& shown = Find(caption);
-    return shown.activeSelf() ? shown.GetComponent<Text>()->text() : "hidden";
+    const std::string& text = Find<Text>(caption).text();
+    return text == " " ? "blank" : text;
   }
   static bool IsUploadable() { return Find<Button>("Upload").interactable(); }
+  static bool IsRemovable() { return Find<Button>("Remove").interactable(); }
   std::size_t Uploads() const { return server.Received("POST /tavio/player/v2/picture").size(); }
 };
 
 TEST_F(ProfilePageTest, TheUploadWaitsForAPictureAndSaysHowItWent) {
   EXPECT_FALSE(IsUploadable());
+  EXPECT_FALSE(IsRemovable()) << "The server holds no picture.";
   Click("Upload");
   Settle();
   EXPECT_EQ(Uploads(), 0U);
 
   Pick();
   ASSERT_TRUE(IsUploadable());
+  EXPECT_TRUE(IsRemovable());
   Click("Upload");
   EXPECT_TRUE(Find("Upload/Busy").activeSelf());
   ASSERT_TRUE(AdvanceUntil([] { return !Find("Upload/Busy").activeSelf(); }));
@@ -47,7 +51,7 @@ TEST_F(ProfilePageTest, TheUploadWaitsForAPictureAndSaysHowItWent) {
   EXPECT_EQ(Uploads(), 1U);
 
   Pick();
-  EXPECT_EQ(Said("Uploaded"), "hidden") << "The new picture is not saved yet.";
+  EXPECT_EQ(Said("Uploaded"), "blank") << "The new picture is not saved yet.";
   server.setOnline(false);
   Click("Upload");
   ASSERT_TRUE(AdvanceUntil([] { return !Find("Upload/Busy").activeSelf(); }));
@@ -58,7 +62,8 @@ TEST_F(ProfilePageTest, TheUploadWaitsForAPictureAndSaysHowItWent) {
   Click("Remove");
   Settle();
   EXPECT_FALSE(IsUploadable()) << "The server holds no picture now.";
-  EXPECT_EQ(Said("Uploaded"), "hidden");
+  EXPECT_FALSE(IsRemovable());
+  EXPECT_EQ(Said("Uploaded"), "blank");
 }
 
 TEST_F(ProfilePageTest, TheRefreshIsBusyUntilItEndsAndThenSaysHowItWent) {
@@ -86,13 +91,53 @@ TEST_F(ProfilePageTest, TheRefreshIsBusyUntilItEndsAndThenSaysHowItWent) {
     }
     Click("Refresh");
     EXPECT_TRUE(Find("Refresh/Busy").activeSelf()) << refresh.name;
-    EXPECT_EQ(Said("Refreshed"), "hidden") << refresh.name;
+    EXPECT_EQ(Said("Refreshed"), "blank") << refresh.name;
     ASSERT_TRUE(AdvanceUntil([] { return !Find("Refresh/Busy").activeSelf(); }, 30))
         << refresh.name;
     EXPECT_EQ(Said("Refreshed"), refresh.said) << refresh.name;
     EXPECT_EQ(TavioPlayerPrefs::IsDirty(), refresh.unsent) << refresh.name;
     TakeErrors();
   }
+}
+
+TEST_F(ProfilePageTest, EachOutcomeTakesThePlaceOfTheLastOnALineKeptForIt) {
+  const std::vector<std::string> captions{"Uploaded", "Checked", "Refreshed"};
+  const auto saying = [&] {
+    std::vector<std::string> said;
+    for (const std::string& caption : captions) said.push_back(Said(caption));
+    return said;
+  };
+  // Below the picture, which scrolls with them.
+  const auto places = [&] {
+    std::vector<float> heights;
+    for (const char* below : {"Remove", "Cpf", "Refresh", "SignOut"}) {
+      heights.push_back(Find("Picture").worldRect().y - Find(below).worldRect().y);
+    }
+    return heights;
+  };
+  const std::vector<float> before = places();
+  const std::string blank = "blank";
+
+  Pick();
+  server.setOnline(false);
+  Click("Upload");
+  ASSERT_TRUE(AdvanceUntil([] { return !Find("Upload/Busy").activeSelf(); }));
+  EXPECT_EQ(saying(),
+            (std::vector{AppState::GetI18n("sample.profile.upload.failed"), blank, blank}));
+  EXPECT_EQ(places(), before);
+  TakeErrors();
+
+  server.setOnline(true);
+  Click("Refresh");
+  ASSERT_TRUE(AdvanceUntil([] { return !Find("Refresh/Busy").activeSelf(); }, 30));
+  EXPECT_EQ(saying(),
+            (std::vector{blank, blank, AppState::GetI18n("sample.profile.refresh.done")}));
+
+  Click("Cpf/Input");
+  Type("11144477735");
+  PressKey(Key::Enter);
+  EXPECT_EQ(saying(), (std::vector{blank, AppState::GetI18n("sample.profile.cpf.valid"), blank}));
+  EXPECT_EQ(places(), before);
 }
 
 }  // namespace

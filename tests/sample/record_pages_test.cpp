@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/graphics/text.h"
 #include "records/messenger/messenger_manager.h"
 #include "records/notifications/notification_manager.h"
@@ -97,6 +99,37 @@ TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation
   EXPECT_THAT(server.Get("messenger.json"), testing::HasSubstr(R"("body":"Hi, Clara",)"));
   EXPECT_THAT(server.Get("messenger.json"),
               testing::HasSubstr(R"("sender":{"appPlayer":"ana","appPlayerName":"Ana Lima",)"));
+}
+
+TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsOnceALearnerWritesInIt) {
+  app().appData =
+      std::make_shared<AppData>(AppData{.langs = {{.code = "en_US"}, {.code = "pt_BR"}}});
+  app().currentLanguageCode = "en_US";
+  server.AddPlayer("clara");
+  const auto thread = [](int id, const char* name, const char* label, const char* body) {
+    return fmt::format(R"({{"id":{0},"guid":"t{0}","name":"{1}","label":"{2}",
+        "creator":{{"appPlayer":"clara"}},"participants":{{"appPlayers":["ana"]}},"messages":[
+        {{"id":{0},"guid":"m{0}","body":"{3}","status":1,
+          "sender":{{"appPlayer":"clara","appPlayerName":"Clara"}}}}]}})",
+                       id, name, label, body);
+  };
+  server.Put("messenger.json", "{\"threads\":[" + thread(1, "Perguntas", "pt_BR", "Olá") + "," +
+                                   thread(2, "Questions", "en_US", "Hello") + "," +
+                                   thread(3, "Notes", "urgent", "Read this") + "]}");
+  Open("MessageList");
+  list<Sample::MessageList>().Fetch();
+  Answered();
+  EXPECT_EQ(Rows(), (Lines{"Clara · Questions / Hello", "Clara · Notes / Read this"}));
+
+  list<Sample::MessageList>().Send("Hi");
+  app().currentLanguageCode = "pt_BR";
+  list<Sample::MessageList>().Show();
+  EXPECT_EQ(Rows(), (Lines{"Clara · Perguntas / Olá", "Clara · Questions / Hello",
+                           "sample.messenger.you · Questions / Hi\nsample.messenger.waiting",
+                           "Clara · Notes / Read this"}));
+  // A reply follows the exchange that was written in last, whatever its language.
+  list<Sample::MessageList>().Send("Oi");
+  EXPECT_THAT(Rows().at(3), testing::StartsWith("sample.messenger.you · Questions / Oi"));
 }
 
 TEST_F(RecordPagesTest, AFailedFetchOrPostSaysSoUntilTheServerAnswersAgain) {

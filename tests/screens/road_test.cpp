@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+
+#include "device/toolkit_texts.h"
 #include "engine/core/frame_loop.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/scene/scene_library.h"
@@ -38,12 +41,16 @@ TEST_F(RoadTest, LeadsFromTheSplashToTheDataInTheChosenLanguage) {
   Step();
   EXPECT_EQ(RowsOf(Find("Languages")), (Texts{"en_US", "pt_BR"}));
   EXPECT_EQ(TextOf("pt_BR/Texts/Title"), "Português");
+  EXPECT_EQ(Service<ToolkitTexts>().language(), "en_US");
   Tap("pt_BR");
   ASSERT_TRUE(Reaches("DataLoader"));
 
   // This app has no pages.
   ASSERT_TRUE(Reaches("Fallback"));
   EXPECT_EQ(AppState::GetI18n("language"), "pt_BR");
+  // So Qt's own words too, as those of the file chooser.
+  EXPECT_EQ(Service<ToolkitTexts>().language(), "pt_BR");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Procurar em:");
   Advance(1.2);
   Click("Retry");
   EXPECT_TRUE(Reaches("DataLoader"));

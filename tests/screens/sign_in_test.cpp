@@ -1,5 +1,6 @@
 #include "engine/graphics/texture.h"
 #include "foundation/encryption_utils.h"
+#include "foundation/text/numbers.h"
 #include "prefs/tavio_player_prefs.h"
 #include "screens/welcome_test.h"
 #include "state/node_list_files.h"
@@ -98,6 +99,37 @@ TEST_F(SignInTest, TakesAKeyAndEnterWithoutAClickAndRemembersIt) {
   Relaunch();
   ExpectSignedIn("dora");
   EXPECT_THAT(BodiesSentTo("/login").back(), HasSubstr(R"("password":"Dora")"));
+}
+
+// A timing of the sign-in takes the logged pace off, so the pace must be the whole wait that it
+// adds: a quick answer is held until then from the request, a slow one not at all.
+TEST_F(SignInTest, HoldsAQuickAnswerForThePaceThatItLogsAndASlowOneNotAtAll) {
+  constexpr std::string_view kPaced = "Handling the sign-in's answer no sooner than ";
+  for (const double answeredAfter : {0.0, 0.2, 2.0}) {
+    SCOPED_TRACE(answeredAfter);
+    server.Stall({"/login"});
+    Enter("Key/Input", "nobody");
+    Click("SignIn");
+    ASSERT_TRUE(AdvanceUntil([this] { return server.stalledCount() > 0; }));
+    const TimeSpan sentAt = clock().Uptime();
+    Advance(answeredAfter);
+    server.Release();
+    ASSERT_TRUE(AdvanceUntil([] { return !IsShown("SignIn/Busy"); }));
+    const double handledAfter = (clock().Uptime() - sentAt).totalSeconds();
+
+    const auto lines = TakeLog(LogLevel::Message);
+    const auto paced = std::ranges::find_if(
+        lines, [&](const std::string& line) { return line.starts_with(kPaced); });
+    ASSERT_NE(paced, lines.end());
+    const std::string_view figure = std::string_view(*paced).substr(kPaced.size());
+    const auto pace = ParseFloat(figure.substr(0, figure.find(' ')));
+    ASSERT_TRUE(pace);
+    EXPECT_THAT(*pace, AllOf(Ge(0.5), Le(1)));
+    // The request is seen a frame after it left, and an answer that came late is handled in the
+    // frame after the one in which it came.
+    EXPECT_NEAR(handledAfter, std::max<double>(*pace, answeredAfter), 3 * kFrame);
+  }
+  TakeErrors();
 }
 
 TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {

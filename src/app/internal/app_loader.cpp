@@ -6,6 +6,7 @@
 #include "app/internal/file_attempt.h"
 #include "device/device_info.h"
 #include "device/settings.h"
+#include "device/toolkit_texts.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_library.h"
 #include "foundation/model/app_data.h"
@@ -91,7 +92,7 @@ void AppLoader::PrepareLanguage() {
     texts = std::make_shared<I18n>(*app_.currentI18n);
     texts->lastVersion.clear();
   }
-  UseTexts(std::move(texts));
+  UseTexts(std::move(texts), language);
 }
 
 Routine AppLoader::Load() {
@@ -121,7 +122,9 @@ Routine AppLoader::LoadAppRecord() {
 
 Routine AppLoader::LoadTexts(std::string languageCode) {
   // Not through SettleTexts: the server's last table may be that of another language or app.
-  if (auto saved = ReadSavedRecord<I18n>(TextsPath(languageCode))) co_return UseTexts(saved);
+  if (auto saved = ReadSavedRecord<I18n>(TextsPath(languageCode))) {
+    co_return UseTexts(saved, languageCode);
+  }
 
   if (isPacked()) {
     co_await RuntimeServerManager::GetI18nFromInternal(app_, app_.appId, languageCode,
@@ -137,7 +140,7 @@ void AppLoader::SettleTexts(const std::string& languageCode) {
   if (answer && app_.appData && LocalCopy::IsKept()) {
     answer->lastVersion = app_.appData->lastVersionI18N;
   }
-  UseTexts(AnswerOrSaved(answer, TextsPath(languageCode)));
+  UseTexts(AnswerOrSaved(answer, TextsPath(languageCode)), languageCode);
   if (!app_.i18nFileAvaiable) Log::Warning("Could not deserialize i18n from disk.");
 }
 
@@ -150,9 +153,11 @@ void AppLoader::LoadTemplateIndex() {
   for (const auto& [id, path] : scenes.collection) app_.templateIndex.emplace(id, path);
 }
 
-void AppLoader::UseTexts(std::shared_ptr<I18n> texts) {
+void AppLoader::UseTexts(std::shared_ptr<I18n> texts, const std::string& languageCode) {
   app_.i18nFileAvaiable = texts != nullptr;
   app_.currentI18n = texts ? std::move(texts) : std::make_shared<I18n>();
+  // Without a table the defaults speak English, and so does Qt.
+  Service<ToolkitTexts>().Use(app_.i18nFileAvaiable ? languageCode : "");
 }
 
 std::string AppLoader::TextsPath(const std::string& languageCode) const {

@@ -30,8 +30,8 @@ class AppLoader {
   Routine LoadAppRecord();
   Routine LoadTexts(std::string languageCode);
   void LoadTemplateIndex();
-  // Null for none.
-  void UseTexts(std::shared_ptr<I18n> texts);
+  // Null for none. What Qt draws itself follows them.
+  void UseTexts(std::shared_ptr<I18n> texts, const std::string& languageCode);
   std::string TextsPath(const std::string& languageCode) const;
   bool isPacked() const;
 

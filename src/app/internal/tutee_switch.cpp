@@ -25,7 +25,7 @@ struct LastSwitch {
 void ForgetSelectedTutee() {
   AppState& app = AppState::Current();
   ChangeStamps::ClearAllTutee();
-  UnsentData::DeleteConfirmedOfTutee(false, true);
+  UnsentData::DeleteConfirmedOfTutee();
   app.nodesNotAllowedTuteeCollection = nullptr;
   TryFiles(NodesNotAllowedTuteeFile::DeleteAll);
 

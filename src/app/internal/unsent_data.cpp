@@ -12,6 +12,7 @@
 #include "app/internal/behind_overlay.h"
 #include "app/internal/file_attempt.h"
 #include "app/internal/news_feeds.h"
+#include "engine/core/runtime.h"
 #include "prefs/tavio_player_prefs.h"
 #include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
@@ -29,7 +30,7 @@ constexpr int kMaxPostAttempts = 3;
 // How long the data load waits for its posts. One that takes longer goes on by itself, and its
 // items stay unsent until it is answered, so a silent server costs the learner no more than this.
 constexpr double kPostingSeconds = 20;
-// Nothing waits for the fetches that a refresh starts. This is the time that they are given.
+// How long the overlay stays after a refresh.
 constexpr double kRefreshSeconds = 2;
 
 struct PostingStore {
@@ -64,6 +65,18 @@ constexpr std::array kTuteeStores{
     Posting<TavioPlayerPrefsTutee>({}, TavioPlayerPrefsTutee::PostDirtyPlayerPrefsItemsNow),
     Posting<TavioPlayerPrefsTuteeByNode>(
         {}, TavioPlayerPrefsTuteeByNode::PostDirtyPlayerPrefsByNodeItemsNow)};
+
+// Those that a refresh fetches again, each whole.
+constexpr std::array kPlayerRefetches{
+    ActivityManager::FetchAgain, ProgressManager::FetchAgain, TavioPlayerPrefs::FetchAgain,
+    TavioPlayerPrefsByNode::FetchAgain, MessengerManager::FetchAgain};
+constexpr std::array kTuteeRefetches{ActivityManagerTutee::FetchAgain,
+                                     TavioPlayerPrefsTutee::FetchAgain,
+                                     TavioPlayerPrefsTuteeByNode::FetchAgain};
+
+struct LastRefresh {
+  bool answered = false;
+};
 
 bool HasTutee() { return !AppState::Current().currentTuteeUsername.empty(); }
 
@@ -121,12 +134,23 @@ void ReportUnsent() {
   RuntimeServerManager::PostException(app, app.appId, app.currentUsername, report, {});
 }
 
-void DeleteConfirmedOfPlayer(bool triggerUpdate, bool deleteManager) {
-  ActivityManager::DeleteConfirmed(triggerUpdate, deleteManager);
-  ProgressManager::DeleteConfirmed(triggerUpdate, deleteManager);
-  TavioPlayerPrefs::DeleteConfirmed(triggerUpdate, deleteManager);
-  TavioPlayerPrefsByNode::DeleteConfirmed(triggerUpdate, deleteManager);
-  MessengerManager::DeleteConfirmed(triggerUpdate);
+void DeleteConfirmedOfPlayer() {
+  ActivityManager::DeleteConfirmed(false, true);
+  ProgressManager::DeleteConfirmed(false, true);
+  TavioPlayerPrefs::DeleteConfirmed(false, true);
+  TavioPlayerPrefsByNode::DeleteConfirmed(false, true);
+  MessengerManager::DeleteConfirmed(false);
+}
+
+Refetches FetchAgain() {
+  Refetches refetches;
+  const auto add = [&refetches](const auto& stores) {
+    for (const auto fetchAgain : stores)
+      std::ranges::move(fetchAgain(), std::back_inserter(refetches));
+  };
+  add(kPlayerRefetches);
+  if (HasTutee()) add(kTuteeRefetches);
+  return refetches;
 }
 
 Routine PostInRounds() {
@@ -175,7 +199,7 @@ Routine PostInsistently() {
 Routine PostAndDelete() {
   NewsFeeds::Stop();
   co_await PostAll();
-  DeleteConfirmedOfPlayer(false, true);
+  DeleteConfirmedOfPlayer();
   TryFiles(NodesNotAllowedFile::DeleteAll);
   PlayerTeamManager::DeleteAll(false);
   // At a change of user no data load has named the former one yet.
@@ -185,15 +209,18 @@ Routine PostAndDelete() {
 }
 
 Routine PostAndRefresh() {
+  Service<LastRefresh>().answered = false;
   co_await PostAll();
-  DeleteConfirmedOfPlayer(true, false);
-  if (HasTutee()) DeleteConfirmedOfTutee(true, false);
+  const bool fetched = co_await AllAnswered(FetchAgain());
+  Service<LastRefresh>().answered = fetched && !IsAnyUnsent();
 }
 
-void DeleteConfirmedOfTutee(bool triggerUpdate, bool deleteManager) {
-  ActivityManagerTutee::DeleteConfirmed(triggerUpdate, deleteManager);
-  TavioPlayerPrefsTutee::DeleteConfirmed(triggerUpdate, deleteManager);
-  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(triggerUpdate, deleteManager);
+bool WasLastRefreshAnswered() { return Service<LastRefresh>().answered; }
+
+void DeleteConfirmedOfTutee() {
+  ActivityManagerTutee::DeleteConfirmed(false, true);
+  TavioPlayerPrefsTutee::DeleteConfirmed(false, true);
+  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(false, true);
 }
 
 Routine RefreshBehindOverlay() { return BehindLoadingOverlay(RefreshAndLinger()); }

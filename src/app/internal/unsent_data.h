@@ -17,10 +17,14 @@ Routine PostInsistently();
 
 // Ends the player's use of the device: the polls, the local records and the cached sign-in.
 Routine PostAndDelete();
-// Drops the local records and has them fetched again, without waiting for that.
+// Has the local records fetched again, and ends when each fetch has been answered or has failed.
+// Each store's copy stays as it is until its own answer takes its place, so a refresh that fails
+// takes nothing from the device.
 Routine PostAndRefresh();
-// What the tutee's stores do for either.
-void DeleteConfirmedOfTutee(bool triggerUpdate, bool deleteManager);
+// Whether every post and every fetch of the last refresh to end was answered.
+bool WasLastRefreshAnswered();
+// Drops the tutee's internals, at a change of tutee. What is unsent stays in the tutee's files.
+void DeleteConfirmedOfTutee();
 
 Routine RefreshBehindOverlay();
 Routine Logout();

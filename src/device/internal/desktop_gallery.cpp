@@ -5,12 +5,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include "device/internal/posix_files.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/stage.h"
 
 namespace VostDigital {
 namespace {
@@ -19,6 +21,19 @@ Status SavePicture(std::string_view bytes, const std::string& path, const std::s
   if (!LiesBelow(path, pictures)) return FileFailure("write", path, EACCES);
   auto writer = BeginAtomicWrite(path, pictures);
   return writer ? (*writer)->CommitWith(bytes) : writer.status();
+}
+
+// Over the middle of the player's window, and no larger than it as far as the chooser can shrink:
+// centred on the screen it would hang off one side of a phone-sized window, or lie elsewhere.
+void PlaceOverWindow(QFileDialog& dialog) {
+  QQuickWindow& window = Service<Stage>().window();
+  dialog.winId();
+  dialog.windowHandle()->setTransientParent(&window);
+  const QRect area = window.geometry();
+  const QSize size = dialog.sizeHint().boundedTo(area.size()).expandedTo(dialog.minimumSizeHint());
+  QRect placed({}, size);
+  placed.moveCenter(area.center());
+  dialog.setGeometry(placed);
 }
 
 QString PatternsOf(std::span<const std::string_view> extensions) {
@@ -65,11 +80,12 @@ void DesktopGallery::OpenPicker(MediaKind kind) {
   }
   const QString patterns =
       image ? PatternsOf(kPictureFileTypes) : "*.mp4 *.webm *.avi *.mpg *.mpeg *.ogv *.mov *.mkv";
-  const QString filter =
-      QString("%1 (%2 %3)").arg(image ? "Pictures" : "Videos", patterns, patterns.toUpper());
+  // Patterns alone, since a word would not follow the app's language as Qt's own words do.
+  const QString filter = patterns + ' ' + patterns.toUpper();
 
   picker_ = std::make_unique<QFileDialog>(nullptr, QString(), folder, filter);
   picker_->setFileMode(QFileDialog::ExistingFile);
+  PlaceOverWindow(*picker_);
   QObject::connect(picker_.get(), &QDialog::finished, [this](int result) {
     const QString path = result == QDialog::Accepted ? picker_->selectedFiles().value(0) : "";
     Service<FrameLoop>().Post([this, path = path.toStdString()] {

@@ -17,14 +17,14 @@ template <class Rules>
 void PreferenceInternal<Rules>::DeleteAll(bool triggerUpdate) {
   StopRoutines();
   store.DeleteAll();
-  if (triggerUpdate) store.Refetch();
+  if (triggerUpdate) store.FetchAgain();
 }
 
 template <class Rules>
 void PreferenceInternal<Rules>::DeleteConfirmed(bool triggerUpdate) {
   StopRoutines();
   store.DeleteConfirmed();
-  if (triggerUpdate) store.Refetch();
+  if (triggerUpdate) store.FetchAgain();
 }
 
 template <class Rules>

@@ -24,6 +24,7 @@ class PreferenceInternal final : public StoreInternal {
   bool Initialize(const std::shared_ptr<Record>& fetched, bool serialize);
   void DeleteAll(bool triggerUpdate);
   void DeleteConfirmed(bool triggerUpdate);
+  Refetch FetchAgain() { return store.FetchAgain(); }
   bool hasUnsavedWork() const override { return store.hasUnsavedWork(); }
 
   bool ItemExists(std::uint64_t nodeId, std::string_view key);

@@ -56,6 +56,10 @@ template <StoreOwner (*O)()>
 void ActivityFacade<O>::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
   Internals<O>::Delete(&ActivityManagerInternal::DeleteConfirmed, triggerUpdate, deleteManager);
 }
+template <StoreOwner (*O)()>
+Refetches ActivityFacade<O>::FetchAgain() {
+  return {manager().sync.FetchAgain()};
+}
 
 template <StoreOwner (*O)()>
 std::vector<ActivityFacadeBase::Attempt> ActivityFacade<O>::GetActivity(std::uint64_t nodeId) {
@@ -103,6 +107,10 @@ std::shared_ptr<PageData> ActivityFacade<O>::currentActivityItemPageData() {
 template <StoreOwner (*O)()>
 bool ActivityFacade<O>::CanStartActivity(std::uint64_t nodeId) {
   return manager().CanStartActivity(nodeId);
+}
+template <StoreOwner (*O)()>
+bool ActivityFacade<O>::KnowsAllAttempts() {
+  return manager().KnowsAllAttempts();
 }
 template <StoreOwner (*O)()>
 ActivityFacadeBase::Attempt ActivityFacade<O>::StartActivity(std::uint64_t nodeId, bool openNext) {

@@ -11,6 +11,7 @@
 #include "foundation/model/activities.h"
 #include "foundation/model/page_data.h"
 #include "records/activities/activity_items.h"
+#include "store/refetch.h"
 #include "store/store_owner.h"
 
 namespace VostDigital::TavioStudio {
@@ -47,6 +48,8 @@ class ActivityFacade : public ActivityFacadeBase {
   static void DeleteAll(bool triggerUpdate, bool deleteManager);
   // The same, except that unsent attempts stay in their owner's file.
   static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
+  // For a refresh: the server's attempts take the place of the copy once they are answered.
+  static Refetches FetchAgain();
 
   // By ascending number.
   static std::vector<Attempt> GetActivity(std::uint64_t nodeId);
@@ -68,6 +71,9 @@ class ActivityFacade : public ActivityFacadeBase {
   static std::shared_ptr<PageData> currentActivityItemPageData();
 
   static bool CanStartActivity(std::uint64_t nodeId);
+  // False while no activity may start or be reviewed, because the device lacks the earlier
+  // attempts: they have not been fetched since a sign-out, or the file cannot be read.
+  static bool KnowsAllAttempts();
   static Attempt StartActivity(std::uint64_t nodeId, bool openNext);
   static Attempt ReviewActivity(std::uint64_t nodeId, bool openNext);
   static void AddActivityItemAnswer(std::uint64_t nodeId, ItemAnswer activityItemAnswer);

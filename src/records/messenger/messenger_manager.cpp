@@ -42,6 +42,8 @@ void MessengerManager::DeleteConfirmed(bool triggerUpdate) {
   Messenger().DeleteConfirmed(triggerUpdate);
 }
 
+Refetches MessengerManager::FetchAgain() { return {Messenger().FetchAgain()}; }
+
 auto MessengerManager::CreateThread(const std::string& guid, const std::string& name) -> Thread {
   return CreateThread(guid, name, {Messenger().username()});
 }

@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "foundation/model/messenger.h"
+#include "store/refetch.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -41,6 +42,9 @@ struct MessengerManager {
   static void DeleteAll(bool triggerUpdate);
   // The same, except that what is unsent stays in its owner's file.
   static void DeleteConfirmed(bool triggerUpdate);
+  // For a refresh: every message is fetched, and takes the place of what the server has confirmed
+  // once it is answered. Then what is dirty is posted.
+  static Refetches FetchAgain();
 
   // An empty guid is made up, and a known one gives its thread. A thread reaches the server with
   // its first message.

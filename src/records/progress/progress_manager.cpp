@@ -73,6 +73,8 @@ void ProgressManager::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
                             deleteManager);
 }
 
+Refetches ProgressManager::FetchAgain() { return manager().FetchAgain(); }
+
 void ProgressManager::AddProgressNodeItem(std::uint64_t pageNodeId) {
   manager().AddProgressNodeItem(pageNodeId);
 }

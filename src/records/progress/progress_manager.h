@@ -6,6 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/model/progress.h"
+#include "store/refetch.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -41,6 +42,8 @@ struct ProgressManager {
   static void DeleteAll(bool triggerUpdate, bool deleteManager);
   // The same, except that unsent items stay in their owner's files.
   static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
+  // For a refresh: the server's lists take the place of the copies once they are answered.
+  static Refetches FetchAgain();
 
   static void AddProgressNodeItem(std::uint64_t pageNodeId);
   static void AddProgressObjectItem(std::uint64_t pageObjectId);

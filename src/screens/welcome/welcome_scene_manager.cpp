@@ -129,11 +129,15 @@ void WelcomeSceneManager::SignInWithValues(const std::string& username, const st
   const auto answered = [self = Ref(this), username, password, sentAt = Clock::Read().Uptime()](
                             std::int64_t code, const std::string& error) {
     if (!self) return;
-    // An answer that came at once would make the busy sign flicker.
+    // An answer that came at once would make the busy sign flicker. The pace is logged, so that a
+    // timing of the sign-in can take off this wait and nothing else.
+    const float pace = Random::Range(0.5f, 1);
+    Log::Message("Handling the sign-in's answer no sooner than {} s after its request.",
+                 FormatGeneral(pace));
     const double waited = (Clock::Read().Uptime() - sentAt).totalSeconds();
     self->StartRoutine(
         self->HandleAnswer({username, password, code, error, RuntimeServerManager::loginResponse()},
-                           Random::Range(0.5f, 1) - static_cast<float>(waited)));
+                           pace - static_cast<float>(waited)));
   };
   app->CallPlayerLogin(username, password, smsCode, answered);
 }

@@ -52,11 +52,13 @@ class ActivityStore : public StoreInternal {
 
   void AddActivityItemAnswer(std::uint64_t nodeId, std::shared_ptr<ActivityItemAnswer> answer);
 
- protected:
   // False while the file cannot be read, even on another try, and while the server's attempts
-  // have not been fetched since a sign-out or a refresh deleted them, or ever. A new attempt could
-  // then take the number, and the place, of one that is in the file or on the server.
+  // have not been fetched since a deletion took them (at a sign-out or a change of tutee), or
+  // ever. A new attempt could then take the number, and the place, of one that is in the file or
+  // on the server.
   bool KnowsAllAttempts();
+
+ protected:
   void AddAttempt(const Attempt& attempt);
   void SaveChangeTo(ActivityAnswer& attempt);
 

@@ -32,27 +32,30 @@ ActivitySync::ActivitySync(ActivityStore& store)
 RoutineHandle ActivitySync::DeleteAll(bool triggerUpdate) {
   store_.StopRoutines();
   store_.attempts_.DeleteAll();
-  return triggerUpdate ? Refetch() : RoutineHandle();
+  return triggerUpdate ? FetchAgain().request : RoutineHandle();
 }
 
 RoutineHandle ActivitySync::DeleteConfirmed(bool triggerUpdate) {
   store_.StopRoutines();
   store_.attempts_.DeleteConfirmed();
-  return triggerUpdate ? Refetch() : RoutineHandle();
+  return triggerUpdate ? FetchAgain().request : RoutineHandle();
 }
 
-RoutineHandle ActivitySync::Refetch() {
-  if (!store_.mayRefetch()) return {};
-  // In place of any retry that the deletion has stopped.
+Refetch ActivitySync::FetchAgain() {
+  Refetch refetch;
+  if (!store_.mayRefetch()) return refetch;
+  // In place of any retry that a deletion has stopped.
   if (store_.IsDirty()) post.Delayed();
   const StoreOwner& owner = store_.owner();
   const auto& slot = ActivityRules::SlotsOf(owner).fetched;
-  return store_.Own(RuntimeServerManager::GetActivities(
+  refetch.request = store_.Own(RuntimeServerManager::GetActivities(
       AppState::Current(), owner.appId, owner.username, owner.tutorUsername,
-      [&slot, install = store_.attempts_.Reinstalling(slot)](const std::string& error) {
+      [&slot,
+       install = store_.attempts_.Reinstalling(slot, refetch.answered)](const std::string& error) {
         if (const auto fetched = slot()) fetched->SettleKinds();
         install(error);
       }));
+  return refetch;
 }
 
 ActivityStore::Attempt ActivitySync::Find(AttemptKey key) const {

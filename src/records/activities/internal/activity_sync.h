@@ -20,6 +20,8 @@ class ActivitySync {
   // Both stop the internal's routines, and give the fetch that `triggerUpdate` starts.
   RoutineHandle DeleteAll(bool triggerUpdate);
   RoutineHandle DeleteConfirmed(bool triggerUpdate);
+  // Leaves the routines, the running attempts' timers among them, as they are.
+  Refetch FetchAgain();
 
   // Posts again when the minutes have passed.
   RoutineHandle ScheduleNoConnectionMessage(float minutesToWait);
@@ -32,7 +34,6 @@ class ActivitySync {
     ActivityItemAnswerFileData file;
   };
 
-  RoutineHandle Refetch();
   ActivityStore::Attempt Find(AttemptKey key) const;
 
   Routine PostDirtyActivityItemsCoroutine();

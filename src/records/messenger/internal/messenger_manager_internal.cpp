@@ -66,32 +66,49 @@ void MessengerManagerInternal::setLacksHistory(bool lacksHistory) {
 }
 
 RoutineHandle MessengerManagerInternal::Update() {
-  return isGettingData() ? RoutineHandle() : StartRoutine(UpdateCoroutine());
+  return isGettingData() ? RoutineHandle() : StartRoutine(UpdateCoroutine({}));
 }
 
-Routine MessengerManagerInternal::UpdateCoroutine() {
-  fetch_ = StartRoutine(Fetch());
+Refetch MessengerManagerInternal::FetchAgain() {
+  Refetch refetch;
+  if (mayRefetch()) refetch.request = StartRoutine(FetchAgainCoroutine(refetch.answered));
+  return refetch;
+}
+
+Routine MessengerManagerInternal::UpdateCoroutine(std::shared_ptr<bool> replacing) {
+  fetch_ = StartRoutine(Fetch(std::move(replacing)));
   co_await RoutineHandle(fetch_);
   if (IsDirty()) co_await post.Start();
 }
 
-Routine MessengerManagerInternal::Fetch() {
+Routine MessengerManagerInternal::FetchAgainCoroutine(std::shared_ptr<bool> answered) {
+  // That one asks only for what follows the messages held.
+  co_await WaitWhile([this] { return isGettingData(); });
+  co_await UpdateCoroutine(std::move(answered));
+}
+
+Routine MessengerManagerInternal::Fetch(std::shared_ptr<bool> replacing) {
   co_await post.WaitUntilIdle();
   if (!owner().isSignedIn()) co_return;
 
-  const std::uint32_t lastId = lacksHistory_ ? 0 : MessengerRules::LastMessageId(threads());
+  const std::uint32_t lastId =
+      lacksHistory_ || replacing ? 0 : MessengerRules::LastMessageId(threads());
   fetchRequest_ = Own(RuntimeServerManager::GetMessengerThreads(
       AppState::Current(), owner().appId, username(), lastId,
-      [this, lastId](std::int64_t, const std::string& error,
-                     const std::shared_ptr<Threads>& fetched) {
-        fetched ? TakeFetched(*fetched, lastId == 0) : ReportNetworkError(error);
+      [this, lastId, replacing](std::int64_t, const std::string& error,
+                                const std::shared_ptr<Threads>& fetched) {
+        if (!fetched) return ReportNetworkError(error);
+        TakeFetched(*fetched, lastId == 0, replacing != nullptr);
+        if (replacing) *replacing = true;
       }));
   co_await RoutineHandle(fetchRequest_);
   co_await WaitForEndOfFrame();
 }
 
-void MessengerManagerInternal::TakeFetched(const Threads& fetched, bool isFromStart) {
-  const bool changed = MessengerRules::MergeFetched(threads(), fetched, username());
+void MessengerManagerInternal::TakeFetched(const Threads& fetched, bool isFromStart,
+                                           bool replaces) {
+  if (replaces) threads() = MessengerRules::Unsent(threads());
+  const bool changed = MessengerRules::MergeFetched(threads(), fetched, username()) || replaces;
   const bool isFirst = isFromStart && !(LocalCopy::IsKept() && file.exists());
   if (changed || isFirst) file.Save();
   if (isFromStart && !(LocalCopy::IsKept() && file.isUnsaved())) setLacksHistory(false);

@@ -8,6 +8,7 @@
 #include "records/messenger/internal/messenger_rules.h"
 #include "store/delayed_post.h"
 #include "store/per_owner.h"
+#include "store/refetch.h"
 #include "store/store_file.h"
 
 namespace VostDigital::TavioStudio {
@@ -39,11 +40,16 @@ class MessengerManagerInternal final : public StoreInternal {
   RoutineHandle Update();
   void DeleteAll(bool triggerUpdate);
   void DeleteConfirmed(bool triggerUpdate);
+  // The same as Update, after any fetch under way, but from the first message on: the answer takes
+  // the place of all that the server has confirmed. Until it comes the threads stay as they are.
+  Refetch FetchAgain();
 
  private:
-  Routine UpdateCoroutine();
-  Routine Fetch();
-  void TakeFetched(const MessengerRules::Threads& fetched, bool isFromStart);
+  // With `replacing`, which it sets once the answer has been taken in, as FetchAgain.
+  Routine UpdateCoroutine(std::shared_ptr<bool> replacing);
+  Routine FetchAgainCoroutine(std::shared_ptr<bool> answered);
+  Routine Fetch(std::shared_ptr<bool> replacing);
+  void TakeFetched(const MessengerRules::Threads& fetched, bool isFromStart, bool replaces);
   void setLacksHistory(bool lacksHistory);
 
   Routine PostDirtyMessagesCorountine();

@@ -51,7 +51,7 @@ void ProgressManagerInternal::DeleteAll(bool triggerUpdate) {
   StopRoutines();
   nodes.DeleteAll();
   objects.DeleteAll();
-  if (triggerUpdate) Refetch();
+  if (triggerUpdate) FetchAgain();
 }
 
 void ProgressManagerInternal::DeleteConfirmed(bool triggerUpdate) {
@@ -62,7 +62,7 @@ void ProgressManagerInternal::DeleteConfirmed(bool triggerUpdate) {
     SaveIfBehind(nodes.file());
     SaveIfBehind(objects.file());
   }
-  if (triggerUpdate) Refetch();
+  if (triggerUpdate) FetchAgain();
 }
 
 void ProgressManagerInternal::AddProgressNodeItem(std::uint64_t pageNodeId) {
@@ -93,9 +93,8 @@ ProgressItem ProgressManagerInternal::NewItem() const {
           .dirty = true};
 }
 
-void ProgressManagerInternal::Refetch() {
-  nodes.Refetch();
-  objects.Refetch();
+Refetches ProgressManagerInternal::FetchAgain() {
+  return {nodes.FetchAgain(), objects.FetchAgain()};
 }
 
 }  // namespace VostDigital::TavioStudio

@@ -23,6 +23,8 @@ class ProgressManagerInternal final : public StoreInternal {
   bool Deserialize();
   void DeleteAll(bool triggerUpdate);
   void DeleteConfirmed(bool triggerUpdate);
+  // Both lists.
+  Refetches FetchAgain();
 
   void AddProgressNodeItem(std::uint64_t pageNodeId);
   void AddProgressObjectItem(std::uint64_t pageObjectId);
@@ -35,7 +37,6 @@ class ProgressManagerInternal final : public StoreInternal {
 
  private:
   ProgressItem NewItem() const;
-  void Refetch();
 };
 
 }  // namespace VostDigital::TavioStudio

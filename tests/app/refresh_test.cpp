@@ -1,0 +1,293 @@
+// The refresh: every store that it fetches again keeps its copy, its file and its stamp until its
+// own answer comes, and the controller tells whether every answer came.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/loader_test.h"
+#include "prefs/tavio_player_prefs.h"
+#include "records/activities/activity_manager.h"
+#include "records/messenger/messenger_manager.h"
+#include "records/progress/progress_manager.h"
+#include "state/change_stamps.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+constexpr const char* kTutee = "rui";
+constexpr const char* kStamp = "2025-01-01T00:00:00.000Z";
+// What the messenger notes when its file lacks the older messages.
+constexpr ChangeStamps::Stamp kLacksHistory{"messengerLacksHistory"};
+
+// The files that the rows below hold, the server's answers, and those files once they have been
+// taken in. The tutee's stores are the learner's kind.
+constexpr const char* kHeldAttempts = R"({"lastActivity":"2025-01-01T00:00:00.000Z","collection":[)"
+                                      R"({"pageNode":{"id":5},"attempt":1,"status":3,"grade":1}]})";
+constexpr const char* kFetchedAttempts =
+    R"({"lastActivity":"2025-02-01T00:00:00.000Z","collection":[)"
+    R"({"pageNode":{"id":5},"attempt":1,"status":3,"grade":0.5}]})";
+constexpr const char* kTakenAttempts =
+    R"({"lastActivity":"2025-02-01T00:00:00.000Z","collection":[{"app":{"id":""},)"
+    R"("pageNode":{"id":5,"parentId":0,"name":"","idx":0,"downloadPoint":false,)"
+    R"("progPoint":false,"activityPoint":false,"totalActivities":0,"totalProgressPages":0,)"
+    R"("totalProgressObjects":0,"activityWeightSum":0,"activityNodes":"","activityBehaviour":1,)"
+    R"("activityStartBehaviour":0,"activityReviewBehaviour":0,"activityFinishBehaviour":0,)"
+    R"("shuffleActivity":false,"shuffleItemAnswers":false,"displayGrade":0,"duration":0,)"
+    R"("dateLimit":"","overrideLimit":false,"onlyTutor":false,"showAllToStudent":false,)"
+    R"("passingGrade":0},"attempt":1,"username":"","tutorUsername":"","status":3,)"
+    R"("finishedStatus":0,"grade":0.5,"totalTime":0,"activityItemAnswers":[],"dirty":false,)"
+    R"("showWarning":false,"dateLimit":"0001-01-01T00:00:00.000Z",)"
+    R"("startLocalDate":"0001-01-01T00:00:00.000Z","localDate":"0001-01-01T00:00:00.000Z",)"
+    R"("approvedStatus":0,"marker":""}]})";
+constexpr const char* kHeldPrefs =
+    R"({"lastPlayerPrefs":"2025-01-01T00:00:00.000Z","collection":[{"key":"old"}]})";
+constexpr const char* kFetchedPrefs =
+    R"({"lastPlayerPrefs":"2025-02-01T00:00:00.000Z","collection":[{"key":"new"}]})";
+constexpr const char* kTakenPrefs =
+    R"({"lastPlayerPrefs":"2025-02-01T00:00:00.000Z","collection":[{"key":"new","value":"",)"
+    R"("type":"","tutorUsername":"","version":0,"dirty":false}]})";
+constexpr const char* kHeldPrefsByNode =
+    R"({"lastPageNodePlayerPrefs":"2025-01-01T00:00:00.000Z","collection":[)"
+    R"({"pageNodeId":3,"key":"old"}]})";
+constexpr const char* kFetchedPrefsByNode =
+    R"({"lastPageNodePlayerPrefs":"2025-02-01T00:00:00.000Z","collection":[)"
+    R"({"pageNodeId":3,"key":"new"}]})";
+constexpr const char* kTakenPrefsByNode =
+    R"({"lastPageNodePlayerPrefs":"2025-02-01T00:00:00.000Z","collection":[{"pageNodeId":3,)"
+    R"("key":"new","value":"","type":"","tutorUsername":"","version":0,"dirty":false}]})";
+
+template <class Item, class Show>
+std::string Joined(const std::vector<Item>& items, Show show) {
+  std::string joined;
+  for (const Item& item : items) joined += (joined.empty() ? "" : " ") + show(item);
+  return joined;
+}
+
+std::string Attempts(const std::vector<ActivityManager::Attempt>& attempts) {
+  return Joined(attempts, [](const auto& attempt) {
+    return fmt::format("{}={}", attempt->attempt, attempt->grade);
+  });
+}
+
+std::string Keys(const std::vector<std::string>& keys) {
+  return Joined(keys, [](const std::string& key) { return key; });
+}
+
+// One store that the refresh fetches again: the file that it holds, with its stamp, the server's
+// answer to its fetch, and the file once that answer has been taken in.
+struct Refetched {
+  const char* name;
+  std::string (*path)();
+  ChangeStamps::Stamp stamp;
+  // Which the file is held with, and which it keeps.
+  const char* stampText;
+  const char* request;
+  const char* held;
+  const char* answer;
+  const char* taken;
+  // What the store gives, in short, for the held file and for the answer.
+  std::string (*read)();
+  const char* readsHeld;
+  const char* readsAnswer;
+};
+
+enum class Outcome { Refused, Garbled, Answered };
+
+constexpr std::array<Refetched, 9> kStores{{
+    {
+        "activities",
+        ActivityManager::activitiesFilePath,
+        ChangeStamps::currentActivity,
+        kStamp,
+        "GET /tavio/player/activity/answers/demo/ana",
+        kHeldAttempts,
+        kFetchedAttempts,
+        kTakenAttempts,
+        [] { return Attempts(ActivityManager::GetActivity(5)); },
+        "1=1",
+        "1=0.5",
+    },
+    {
+        "visits",
+        ProgressManager::progressNodeFilePath,
+        ChangeStamps::currentProgNodeData,
+        kStamp,
+        "GET /tavio/player/progress/pagenode/",
+        R"({"lastProgNodeData":"2025-01-01T00:00:00.000Z","collection":[{"pageNodeId":7}]})",
+        R"({"lastProgNodeData":"2025-02-01T00:00:00.000Z","collection":[{"pageNodeId":8}]})",
+        R"({"lastProgNodeData":"2025-02-01T00:00:00.000Z","collection":[{"appId":"",)"
+        R"("username":"","pageNodeId":8,"dateCreated":"0001-01-01T00:00:00.000Z",)"
+        R"("lastUpdated":"0001-01-01T00:00:00.000Z","localDate":"0001-01-01T00:00:00.000Z",)"
+        R"("localUpdated":"0001-01-01T00:00:00.000Z","dirty":false}]})",
+        [] {
+          return Joined(ProgressManager::progressNodeCollection().collection,
+                        [](const auto& item) { return std::to_string(item.pageNodeId); });
+        },
+        "7",
+        "8",
+    },
+    {
+        "completions",
+        ProgressManager::progressObjectFilePath,
+        ChangeStamps::currentProgPageObj,
+        kStamp,
+        "GET /tavio/player/progress/pageobject/",
+        R"({"lastProgPageObj":"2025-01-01T00:00:00.000Z","collection":[{"pageObjectId":7}]})",
+        R"({"lastProgPageObj":"2025-02-01T00:00:00.000Z","collection":[{"pageObjectId":8}]})",
+        R"({"lastProgPageObj":"2025-02-01T00:00:00.000Z","collection":[{"appId":"",)"
+        R"("username":"","pageObjectId":8,"dateCreated":"0001-01-01T00:00:00.000Z",)"
+        R"("lastUpdated":"0001-01-01T00:00:00.000Z","localDate":"0001-01-01T00:00:00.000Z",)"
+        R"("localUpdated":"0001-01-01T00:00:00.000Z","dirty":false}]})",
+        [] {
+          return Joined(ProgressManager::progressObjectCollection().collection,
+                        [](const auto& item) { return std::to_string(item.pageObjectId); });
+        },
+        "7",
+        "8",
+    },
+    {
+        "preferences",
+        TavioPlayerPrefs::playerPrefsDataFilePath,
+        ChangeStamps::currentPlayerPrefs,
+        kStamp,
+        "GET /tavio/player/v2/prefs/ana",
+        kHeldPrefs,
+        kFetchedPrefs,
+        kTakenPrefs,
+        [] { return Keys(TavioPlayerPrefs::GetKeys()); },
+        "old",
+        "new",
+    },
+    {
+        "preferences by node",
+        TavioPlayerPrefsByNode::playerPrefsByNodeDataFilePath,
+        ChangeStamps::currentPageNodePlayerPrefs,
+        kStamp,
+        "GET /tavio/player/v2/prefsbypagenode/ana",
+        kHeldPrefsByNode,
+        kFetchedPrefsByNode,
+        kTakenPrefsByNode,
+        [] { return Keys(TavioPlayerPrefsByNode::GetKeys(3)); },
+        "old",
+        "new",
+    },
+    {
+        "messages",
+        MessengerManager::GetMessengerFilePath,
+        kLacksHistory,
+        "",
+        "GET /tavio/messenger/getmessages/",
+        R"({"threads":[{"id":1,"guid":"talk","messages":[{"id":4,"guid":"a","body":"Old",)"
+        R"("status":3}]}]})",
+        R"({"threads":[{"id":1,"guid":"talk","messages":[{"id":5,"guid":"b","body":"New",)"
+        R"("status":3}]}]})",
+        R"({"threads":[{"id":1,"appId":"","guid":"talk","dateCreated":"","lastUpdated":"",)"
+        R"("status":0,"name":"","label":"","creator":{"appPlayer":"","appPlayerName":"",)"
+        R"("user":"","userName":""},"participants":{"appId":"","guid":"","appPlayers":[],)"
+        R"("users":[]},"messages":[{"id":5,"guid":"b","body":"New","localDate":"",)"
+        R"("dateCreated":"","status":3,"deleted":false,"sender":{"appPlayer":"",)"
+        R"("appPlayerName":"","user":"","userName":""},"attachments":[],"dirty":false}]}]})",
+        [] {
+          const auto messages = MessengerManager::GetMessages("talk");
+          return messages ? Joined(*messages, [](const auto& message) { return message->body; })
+                          : "none";
+        },
+        "Old",
+        "New",
+    },
+    {
+        "the tutee's activities",
+        ActivityManagerTutee::activitiesTuteeFilePath,
+        ChangeStamps::currentActivityTutee,
+        kStamp,
+        "GET /tavio/player/activity/answers/demo/rui",
+        kHeldAttempts,
+        kFetchedAttempts,
+        kTakenAttempts,
+        [] { return Attempts(ActivityManagerTutee::GetActivity(5)); },
+        "1=1",
+        "1=0.5",
+    },
+    {
+        "the tutee's preferences",
+        TavioPlayerPrefsTutee::playerPrefsTuteeDataFilePath,
+        ChangeStamps::currentPlayerPrefsTutee,
+        kStamp,
+        "GET /tavio/player/v2/prefs/rui",
+        kHeldPrefs,
+        kFetchedPrefs,
+        kTakenPrefs,
+        [] { return Keys(TavioPlayerPrefsTutee::GetKeys()); },
+        "old",
+        "new",
+    },
+    {
+        "the tutee's preferences by node",
+        TavioPlayerPrefsTuteeByNode::playerPrefsTuteeByNodeDataFilePath,
+        ChangeStamps::currentPageNodePlayerPrefsTutee,
+        kStamp,
+        "GET /tavio/player/v2/prefsbypagenode/rui",
+        kHeldPrefsByNode,
+        kFetchedPrefsByNode,
+        kTakenPrefsByNode,
+        [] { return Keys(TavioPlayerPrefsTuteeByNode::GetKeys(3)); },
+        "old",
+        "new",
+    },
+}};
+
+class RefreshTest : public LoaderTest {
+ protected:
+  RefreshTest() {
+    configure = [](AppController& app) { app.currentTuteeUsername = kTutee; };
+  }
+
+  // A new start with the store's file and stamp as the case has them, and the fault of the case.
+  void Prepare(const Refetched& store, Outcome outcome) {
+    server.ClearFaults();
+    Restart();
+    dataFolder().Put(store.path(), store.held);
+    store.stamp.SetFor(StampOwner(store), store.stampText);
+    const Dev::Match match{.piece = store.request};
+    if (outcome == Outcome::Refused) server.Refuse(match);
+    if (outcome == Outcome::Garbled) server.Garble(match);
+    if (outcome == Outcome::Answered) server.Answer(match, {.body = store.answer});
+  }
+
+  void ExpectAsBefore(const Refetched& store, Outcome outcome) {
+    const bool isAnswered = outcome == Outcome::Answered;
+    EXPECT_EQ(FileText(store.path()), isAnswered ? store.taken : store.held);
+    EXPECT_EQ(store.stamp.GetFor(StampOwner(store)), store.stampText);
+    EXPECT_EQ(store.read(), isAnswered ? store.readsAnswer : store.readsHeld);
+  }
+
+  std::string FileText(const std::string& path) const {
+    return IOUtils::FileExists(path) ? dataFolder().Get(path) : "no file";
+  }
+
+  static std::string StampOwner(const Refetched& store) {
+    return store.stamp.perUser ? kUser : kTutee;
+  }
+};
+
+TEST_F(RefreshTest, EachStoreKeepsItsCopyUntilItsOwnFetchIsAnswered) {
+  for (const Refetched& store : kStores) {
+    for (const Outcome outcome : {Outcome::Refused, Outcome::Garbled, Outcome::Answered}) {
+      SCOPED_TRACE(fmt::format("{}, {}", store.name, static_cast<int>(outcome)));
+      Prepare(store, outcome);
+      Await(app().PostAndRefreshAllDirtyData());
+      EXPECT_EQ(app().WasLastRefreshAnswered(), outcome == Outcome::Answered);
+      ExpectAsBefore(store, outcome);
+      // As the learner would find it after a restart without the server.
+      server.setOnline(false);
+      Restart();
+      ExpectAsBefore(store, outcome);
+      server.setOnline(true);
+      TakeErrors();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio

@@ -1,0 +1,120 @@
+// The sample's "Send and fetch everything" while the server cannot be reached, walked with clicks
+// in the sample's own templates: the device keeps what it holds, also after a restart, and the
+// learner goes on with the quiz there. And what an activity's page says while the device lacks the
+// earlier attempts.
+
+#include <string>
+
+#include "engine/graphics/text.h"
+#include "records/activities/activity_manager.h"
+#include "sample/sample_app_test.h"
+
+namespace VostDigital::TavioStudio {
+namespace {
+
+class OfflineRefreshTest : public SampleAppTest {
+ protected:
+  void OpenRow(const std::string& title, const std::string& page) {
+    Click(RowSaying("Rows", title));
+    AwaitPage(page);
+  }
+  void Choose(const std::string& answer) { Click(RowSaying("Choices", answer)); }
+
+  // From the page of "True or false?", with both answers right.
+  void AnswerTheMoonFacts(const std::string& start) {
+    Click(start);
+    AwaitPage("moon_facts_light");
+    Choose("False");
+    Click("Next");
+    AwaitPage("moon_facts_side");
+    Choose("True");
+    Click("Finish");
+    dialogs().Press("Finish");
+    AwaitPage("moon_facts");
+  }
+
+  // Presses the button on the profile page, and gives what it said once it was done.
+  std::string SendAndFetch() {
+    Open("profile");
+    Click("Refresh");
+    EXPECT_TRUE(AdvanceUntil([] { return !Find("Refresh/Busy").activeSelf(); }, 30));
+    return Find<Text>("Refreshed").text();
+  }
+
+  // The tick of the activities' menu, the grade on the activity's page, and the messages.
+  void ExpectWhatTheLearnerHas() {
+    Open("activities");
+    EXPECT_TRUE(IsTicked(RowSaying("Rows", "True or false?")));
+    OpenRow("True or false?", "moon_facts");
+    EXPECT_EQ(Find<Text>("Grade").text(), "100%");
+    Open("messenger");
+    EXPECT_FALSE(Find("Empty").activeSelf());
+    EXPECT_NO_THROW(RowSaying("Rows", "Write to me here if a lesson is not clear."));
+  }
+
+  static bool IsTicked(SceneObject& row) {
+    for (const SceneObject* part : row.Subtree()) {
+      if (part->name() == "Finished") return part->activeSelf();
+    }
+    return false;
+  }
+
+  // 0 when there is none.
+  static std::uint32_t LatestAttempt() {
+    const auto attempt = ActivityManager::GetLastAttemptActivity(
+        app().FindPageByNode(app().currentNodeId)->pageNode->parentId);
+    return attempt ? attempt->attempt : 0;
+  }
+};
+
+TEST_F(OfflineRefreshTest, ARefreshOfflineTakesNothingAndTheQuizGoesOnAfterARestart) {
+  Open("activities");
+  OpenRow("True or false?", "moon_facts");
+  AnswerTheMoonFacts("Begin");
+
+  server.setOnline(false);
+  EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.unreached"));
+  ExpectWhatTheLearnerHas();
+
+  Restart();
+  Load();
+  Open("home");
+  ExpectWhatTheLearnerHas();
+  Open("moon_facts");
+  Click("Again");
+  AwaitPage("moon_facts_light");
+  EXPECT_EQ(LatestAttempt(), 2U);
+  Choose("True");
+  TakeErrors();
+
+  server.setOnline(true);
+  EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.done"));
+  EXPECT_THAT(
+      server.Get("players/ana/activities.json"),
+      testing::AllOf(testing::HasSubstr(R"("attempt":1)"), testing::HasSubstr(R"("attempt":2)")));
+}
+
+TEST_F(OfflineRefreshTest, AStartWithoutTheEarlierAttemptsSaysWhyAndWhatToDo) {
+  // As after a sign-out on this device, when no fetch has brought them back.
+  ActivityManager::DeleteAll(false, false);
+  Open("activities");
+  OpenRow("True or false?", "moon_facts");
+  Click("Begin");
+  Settle();
+  ASSERT_EQ(dialogs().open.size(), 1U);
+  EXPECT_EQ(dialogs().open.front().title, AppState::GetI18n("sample.activity.unknown"));
+  EXPECT_EQ(dialogs().open.front().message, AppState::GetI18n("sample.activity.unknown.help"));
+  dialogs().Press("OK");
+  Settle();
+  EXPECT_EQ(shown(), "moon_facts");
+  TakeErrors();
+
+  // What the dialog says to do.
+  SendAndFetch();
+  Open("moon_facts");
+  AnswerTheMoonFacts("Begin");
+  EXPECT_EQ(Find<Text>("Grade").text(), "100%");
+}
+
+}  // namespace
+}  // namespace VostDigital::TavioStudio
