@@ -123,13 +123,14 @@ class TutorViewTest : public SampleAppTest {
     Click("Answer");
     AwaitPage("window_diary_today");
     EXPECT_TRUE(IsShown("LearnersAnswer"));
-    EXPECT_FALSE(IsShown("Adding"));
+    EXPECT_FALSE(IsShown("Attach"));
     EXPECT_TRUE(AdvanceUntil([] { return PhotosShown() == 1; })) << "The photo is not drawn.";
     // It is only hers to read.
     Write(", really");
     Click("Next");
     AwaitPage("window_diary_tutor");
     EXPECT_FALSE(IsShown("LearnersAnswer"));
+    EXPECT_TRUE(IsShown("Attach"));
     Write("Lovely colours");
     Click("Finish");
     dialogs().Press("Finish");
