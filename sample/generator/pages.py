@@ -76,7 +76,10 @@ class PageWriter:
         node = {"id": page.id, "parentId": page.parent.id if page.parent else 0,
                 "name": in_language(page.fields.get("title", page.name), self._code), "idx": index}
         if page.kind == "activity":
-            node |= {"activityPoint": True, "activityWeightSum": page.weight}
+            # An activity names itself alone, which is how the controller's grade of a node knows
+            # it for one.
+            node |= {"activityPoint": True, "activityNodes": f"{page.id}:{page.weight}",
+                     "activityWeightSum": page.weight}
         elif graded := [child for child in page.children if child.is_graded()]:
             node |= {"activityNodes": ",".join(f"{child.id}:{child.weight}" for child in graded),
                      "activityWeightSum": sum(child.weight for child in graded)}

@@ -16,13 +16,14 @@
 #include "foundation/text/strings.h"
 #include "records/activities/activity_manager.h"
 #include "sample/scripts/stage.h"
+#include "sample/scripts/whose_work.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio::Sample {
 namespace {
 
-// What the upload has put in an answer's text in place of a picture.
-const std::regex kFileTag(R"(<file type="[^"]*">[^<]*</file>)");
+// What the upload has put in an answer's text in place of a picture: its type and its hash.
+const std::regex kFileTag(R"(<file type="[^"]*">([^<]*)</file>)");
 
 template <class Facade>
 bool IsItemOfShown() {
@@ -30,21 +31,19 @@ bool IsItemOfShown() {
   return item && item->pageNode->id == AppState::Current().currentNodeId;
 }
 
-// A tutor who continues a tutee's attempt answers its items for the tutee; everything else is the
-// player's own.
-bool IsTuteeItemShown() {
-  return !AppState::Current().currentTuteeUsername.empty() && IsItemOfShown<ActivityManagerTutee>();
-}
-
-// `work` takes the facade of the attempt that the shown page belongs to.
-template <class Work>
-decltype(auto) OnShownAttempt(Work&& work) {
-  return IsTuteeItemShown() ? work(ActivityManagerTutee{}) : work(ActivityManager{});
-}
+// A tutor goes through a learner's attempt with the tutee's facade.
+bool IsTuteeItemShown() { return WhoseWork::IsLearners() && IsItemOfShown<ActivityManagerTutee>(); }
 
 // The item page shown is the one at which the running or reviewed activity stands.
-bool IsItemPageShown() {
-  return OnShownAttempt([](auto facade) { return IsItemOfShown<decltype(facade)>(); });
+bool IsItemPageShown() { return IsTuteeItemShown() || IsItemOfShown<ActivityManager>(); }
+
+// `work` takes the facade of the attempt that the shown page belongs to: on an item page, that of
+// the activity that stands there; elsewhere, that of the work shown.
+template <class Work>
+decltype(auto) OnShownAttempt(Work&& work) {
+  if (IsTuteeItemShown()) return work(ActivityManagerTutee{});
+  if (IsItemOfShown<ActivityManager>()) return work(ActivityManager{});
+  return WhoseWork::OnAttempts(std::forward<Work>(work));
 }
 
 // The item page shown, however it was reached; null on any other page.
@@ -63,15 +62,44 @@ std::shared_ptr<PageData> ShownItem() {
 
 std::shared_ptr<ActivityAnswer> ShownAttempt() {
   if (IsOutsideItsActivity()) {
-    return ActivityManager::GetLastAttemptActivity(ShownItemPage()->pageNode->parentId);
+    return WhoseWork::LastAttempt(ShownItemPage()->pageNode->parentId);
   }
   return OnShownAttempt([](auto facade) { return facade.currentActivityAnswer(); });
 }
 
-// A tutor opens a tutee's items only to go on with an attempt that waits for them.
+bool IsTutorsItem(const PageData* item) { return item && item->pageNode->onlyTutor; }
+bool IsTutorsItemShown() { return IsTutorsItem(ShownItem().get()); }
+
+bool HasTutorsItem(std::uint64_t activityNodeId) {
+  const auto page = AppState::Current().FindPageByNode(activityNodeId);
+  return page && std::ranges::any_of(page->pageNode->children,
+                                     [](const auto& item) { return item->onlyTutor; });
+}
+
+// The tutor has answered in it.
+bool HoldsTutorsWord(const ActivityAnswer& attempt) {
+  return std::ranges::any_of(attempt.activityItemAnswers, [](const auto& answer) {
+    return IsTutorsItem(AppState::Current().FindPage(answer->pageData.id).get());
+  });
+}
+
+// A tutor goes on with a learner's attempt that waits for her word.
+bool IsTutorAnswering() {
+  const auto attempt = ShownAttempt();
+  const auto activity = ActivityManagerTutee::currentActivityPageData();
+  return IsTuteeItemShown() && attempt && attempt->status == ActivityStatus::PENDING && activity &&
+         HasTutorsItem(activity->pageNode->id);
+}
+
 bool IsReviewing() {
   const auto attempt = ShownAttempt();
-  return attempt && attempt->isOver() && !IsTuteeItemShown();
+  return attempt && attempt->isOver() && !IsTutorAnswering();
+}
+
+// In a run of the player's own, or on the items that only a tutor answers as she goes on with a
+// learner's attempt.
+bool IsAnswerable() {
+  return IsItemPageShown() && !IsReviewing() && (!IsTuteeItemShown() || IsTutorsItemShown());
 }
 
 // Runs `open`, which may open a page, so that the page shown stays out of the history.
@@ -105,6 +133,15 @@ std::string FileTagsOf(const std::string& answer) {
   return tags;
 }
 
+bool KnowsAllAttemptsShown() {
+  return WhoseWork::OnAttempts([](auto facade) { return facade.KnowsAllAttempts(); });
+}
+
+// Whether the tutor's word in the learner's attempt has reached the server.
+const char* WordNoteOf(const ActivityAnswer& attempt) {
+  return attempt.dirty ? "sample.activity.word.waits" : "sample.activity.word.sent";
+}
+
 }  // namespace
 
 REFLECT(ActivitySteps) {
@@ -112,11 +149,18 @@ REFLECT(ActivitySteps) {
   REFLECT_FIELD(OnRunning);
   REFLECT_FIELD(OnOver);
   REFLECT_FIELD(OnWaiting);
+  REFLECT_FIELD(OnLearnersOver);
+  REFLECT_FIELD(OnForYou);
+  REFLECT_FIELD(OnNoSteps);
+  REFLECT_FIELD(OnNote);
   REFLECT_FIELD(OnFirst);
   REFLECT_FIELD(OnNotLast);
   REFLECT_FIELD(OnLast);
   REFLECT_FIELD(OnLastReviewed);
   REFLECT_FIELD(OnReviewing);
+  REFLECT_FIELD(OnTutorsWord);
+  REFLECT_FIELD(OnLearnersAnswer);
+  REFLECT_FIELD(OnOwnWord);
   REFLECT_FIELD(OnOutside);
   REFLECT_FIELD(OnTimeLeft);
   REFLECT_OPERATION(Begin);
@@ -129,14 +173,17 @@ void ActivitySteps::Start() {
   if (ShownItemPage()) {
     // Whichever way the learner leaves this page, it is not a place to come back to.
     AppState::Current().NotifyDiscardCurrentPageFromHistoryTop();
+    StartOnItem();
+  } else {
+    StartOnActivity();
   }
+}
+
+void ActivitySteps::StartOnItem() {
+  const bool reviewing = IsReviewing();
   if (IsOutsideItsActivity()) {
     OnOutside.Invoke();
-    if (IsReviewing()) OnReviewing.Invoke();
-    return;
-  }
-  if (IsItemPageShown()) {
-    const bool reviewing = IsReviewing();
+  } else {
     const std::uint64_t nodeId = activityNodeId();
     if (OnShownAttempt(
             [nodeId](auto facade) { return facade.IsCurrentActivityItemTheFirst(nodeId); }))
@@ -149,25 +196,80 @@ void ActivitySteps::Start() {
     } else {
       OnLast.Invoke();
     }
-    if (reviewing) OnReviewing.Invoke();
+  }
+  // Each side has its own words for what the other wrote.
+  const bool isTutors = IsOutsideItsActivity() ? WhoseWork::IsLearners() : IsTuteeItemShown();
+  const bool isTutorsItem = IsTutorsItemShown();
+  if (isTutors && !isTutorsItem) {
+    OnLearnersAnswer.Invoke();
+  } else if (reviewing) {
+    (isTutors ? OnOwnWord : isTutorsItem ? OnTutorsWord : OnReviewing).Invoke();
+  }
+}
+
+void ActivitySteps::StartOnActivity() {
+  const auto attempt = WhoseWork::LastAttempt(activityNodeId());
+  if (WhoseWork::IsLearners()) {
+    StartOnLearnersActivity(attempt.get());
     return;
   }
-  const auto attempt = ActivityManager::GetLastAttemptActivity(activityNodeId());
   switch (StageOf(attempt.get())) {
+    case Stage::NotStarted:
+      OnNotStarted.Invoke();
+      break;
     case Stage::UnderWay:
       OnRunning.Invoke();
       break;
+    case Stage::Waiting:
+      OnWaiting.Invoke();
+      Note("sample.activity.waiting");
+      break;
     case Stage::Finished:
       OnOver.Invoke();
-      if (attempt->status == ActivityStatus::PENDING) OnWaiting.Invoke();
-      break;
-    case Stage::NotStarted:
-      OnNotStarted.Invoke();
+      if (HoldsTutorsWord(*attempt)) Note("sample.activity.answered");
       break;
   }
 }
 
+void ActivitySteps::StartOnLearnersActivity(const ActivityAnswer* attempt) {
+  switch (StageOf(attempt)) {
+    case Stage::NotStarted:
+      OnNoSteps.Invoke();
+      Note("sample.activity.learner.none");
+      break;
+    case Stage::UnderWay:
+      OnNoSteps.Invoke();
+      Note("sample.activity.learner.running");
+      break;
+    case Stage::Waiting:
+      if (HasTutorsItem(activityNodeId())) {
+        OnForYou.Invoke();
+        Note("sample.activity.learner.waits");
+      } else {
+        OnLearnersOver.Invoke();
+      }
+      break;
+    case Stage::Finished:
+      OnLearnersOver.Invoke();
+      if (HoldsTutorsWord(*attempt)) Note(WordNoteOf(*attempt));
+      break;
+  }
+}
+
+void ActivitySteps::Note(const std::string& key) {
+  noteKey_ = key;
+  OnNote.Invoke(fmt::format(fmt::runtime(AppState::GetI18n(key)), WhoseWork::ChosenLearnerName()));
+}
+
 void ActivitySteps::Update() {
+  TellTimeLeft();
+  if (noteKey_ != "sample.activity.word.waits") return;
+  // The upload that the finish started has ended.
+  const auto attempt = WhoseWork::LastAttempt(activityNodeId());
+  if (attempt && WordNoteOf(*attempt) != noteKey_) Note(WordNoteOf(*attempt));
+}
+
+void ActivitySteps::TellTimeLeft() {
   const std::uint64_t nodeId = activityNodeId();
   const auto attempt =
       OnShownAttempt([nodeId](auto facade) { return facade.GetLastAttemptActivity(nodeId); });
@@ -181,22 +283,28 @@ void ActivitySteps::Update() {
 
 std::uint64_t ActivitySteps::activityNodeId() const {
   if (IsOutsideItsActivity()) return ShownItemPage()->pageNode->parentId;
-  const auto activity =
-      OnShownAttempt([](auto facade) { return facade.currentActivityPageData(); });
-  if (IsItemPageShown() && activity) return activity->pageNode->id;
+  if (IsItemPageShown()) {
+    const auto activity =
+        OnShownAttempt([](auto facade) { return facade.currentActivityPageData(); });
+    if (activity) return activity->pageNode->id;
+  }
   return AppState::Current().currentNodeId;
 }
 
 void ActivitySteps::Begin() const {
-  if (!ActivityManager::KnowsAllAttempts()) return SayAttemptsAreUnknown();
+  if (!KnowsAllAttemptsShown()) return SayAttemptsAreUnknown();
   const std::uint64_t nodeId = activityNodeId();
-  OpenLeavingNoHistory([nodeId] { ActivityManager::StartActivity(nodeId, true); });
+  OpenLeavingNoHistory([nodeId] {
+    WhoseWork::OnAttempts([nodeId](auto facade) { facade.StartActivity(nodeId, true); });
+  });
 }
 
 void ActivitySteps::Review() const {
-  if (!ActivityManager::KnowsAllAttempts()) return SayAttemptsAreUnknown();
+  if (!KnowsAllAttemptsShown()) return SayAttemptsAreUnknown();
   const std::uint64_t nodeId = activityNodeId();
-  OpenLeavingNoHistory([nodeId] { ActivityManager::ReviewActivity(nodeId, true); });
+  OpenLeavingNoHistory([nodeId] {
+    WhoseWork::OnAttempts([nodeId](auto facade) { facade.ReviewActivity(nodeId, true); });
+  });
 }
 
 // The engine refuses then, and would only say so in the log.
@@ -226,6 +334,7 @@ void ActivitySteps::Previous() const {
 REFLECT(ItemAnswerer) {
   REFLECT_FIELD(OnAnswerShown);
   REFLECT_FIELD(OnPicturesCounted);
+  REFLECT_FIELD(OnLocked);
   REFLECT_OPERATION(Write);
   REFLECT_OPERATION(AttachPicture);
 }
@@ -236,20 +345,24 @@ void ItemAnswerer::Start() {
   const auto held = ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), ShownItem()->id);
   OnAnswerShown.Invoke(held ? WithoutFileTags(held->answer) : std::string());
   OnPicturesCounted.Invoke(held ? PicturesOf(*held) : 0);
+  if (!IsAnswerable()) OnLocked.Invoke();
+}
+
+std::shared_ptr<const ActivityItemAnswer> ItemAnswerer::shownAnswer() const {
+  if (draft_) return draft_;
+  const auto item = ShownItem();
+  return item ? ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), item->id) : nullptr;
 }
 
 std::string ItemAnswerer::answer() const {
-  if (draft_) return draft_->answer;
-  const auto item = ShownItem();
-  const auto found =
-      item ? ActivityFacadeBase::GetActivityItemAnswer(ShownAttempt(), item->id) : nullptr;
-  return found ? found->answer : std::string();
+  const auto shown = shownAnswer();
+  return shown ? shown->answer : std::string();
 }
 
 bool ItemAnswerer::isReviewing() const { return IsReviewing(); }
 
 void ItemAnswerer::Choose(const std::string& answer, float grade) {
-  if (IsReviewing() || !IsItemPageShown()) return;
+  if (!IsAnswerable()) return;
   if (draft_ && draft_->answer == answer && draft_->grade == grade) return;
   if (!draft_ && this->answer() == answer) return;
   const auto draft = Draft();
@@ -259,7 +372,7 @@ void ItemAnswerer::Choose(const std::string& answer, float grade) {
 }
 
 void ItemAnswerer::Write(const std::string& text) {
-  if (IsReviewing() || !IsItemPageShown()) return;
+  if (!IsAnswerable()) return;
   if (WithoutFileTags(answer()) == text) return;
   const auto draft = Draft();
   draft->answer = text + FileTagsOf(draft->answer);
@@ -268,7 +381,7 @@ void ItemAnswerer::Write(const std::string& text) {
 }
 
 void ItemAnswerer::AttachPicture() {
-  if (IsReviewing() || !IsItemPageShown()) return;
+  if (!IsAnswerable()) return;
   const auto draft = Draft();
   ActivityFacadeBase::AddImageToActivityItemAnswer(draft, [self = Ref(this), draft](bool added) {
     if (!added || !self || self->draft_ != draft) return;
@@ -302,6 +415,15 @@ void ItemAnswerer::Keep() {
   OnShownAttempt([this](auto facade) {
     facade.AddActivityItemAnswer(facade.currentActivityPageData()->pageNode->id, draft_);
   });
+}
+
+std::vector<std::string> UploadedPicturesOf(const ActivityItemAnswer& answer) {
+  std::vector<std::string> hashes;
+  for (auto tag = std::sregex_iterator(answer.answer.begin(), answer.answer.end(), kFileTag);
+       tag != std::sregex_iterator(); ++tag) {
+    hashes.push_back((*tag)[1].str());
+  }
+  return hashes;
 }
 
 REFLECT(ItemChoice) {

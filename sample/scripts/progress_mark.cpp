@@ -10,6 +10,7 @@
 #include "records/activities/activity_manager.h"
 #include "records/progress/progress_manager.h"
 #include "sample/scripts/stage.h"
+#include "sample/scripts/whose_work.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio::Sample {
@@ -33,25 +34,30 @@ bool IsCompleted(std::uint64_t pageObjectId) {
   return std::ranges::find(items, pageObjectId, &ProgressObjectItem::pageObjectId) != items.end();
 }
 
-Stage StageOfPage(std::uint64_t nodeId) {
+bool IsActivity(std::uint64_t nodeId) {
   const auto page = AppState::Current().FindPageByNode(nodeId);
-  if (page && page->kind() == PageKind::Activity) {
-    return StageOf(ActivityManager::GetLastAttemptActivity(nodeId).get());
-  }
+  return page && page->kind() == PageKind::Activity;
+}
+
+Stage StageOfPage(std::uint64_t nodeId) {
+  if (IsActivity(nodeId)) return StageOf(WhoseWork::LastAttempt(nodeId).get());
   return IsVisited(nodeId) ? Stage::Finished : Stage::NotStarted;
 }
 
-// Of the pages, and then of the objects on them.
+// Of the pages, and then of the objects on them. Those that wait for the tutor are done for the
+// learner, and not finished.
 struct Tally {
-  bool any = false, all = true;
+  bool any = false, waits = false, all = true;
 
   void Add(Stage stage) {
     any = any || stage != Stage::NotStarted;
-    all = all && stage == Stage::Finished;
+    waits = waits || stage == Stage::Waiting;
+    all = all && (stage == Stage::Finished || stage == Stage::Waiting);
   }
   Stage stage() const {
     if (!any) return Stage::NotStarted;
-    return all ? Stage::Finished : Stage::UnderWay;
+    if (!all) return Stage::UnderWay;
+    return waits ? Stage::Waiting : Stage::Finished;
   }
 };
 
@@ -62,17 +68,21 @@ REFLECT(ProgressMark) {
   REFLECT_FIELD(completion);
   REFLECT_FIELD(OnFinished);
   REFLECT_FIELD(OnUnderWay);
+  REFLECT_FIELD(OnWaiting);
   REFLECT_FIELD(OnNotStarted);
   REFLECT_OPERATION(Check);
 }
 
 void ProgressMark::Check() const {
   if (!progress) return;
+  // Of a learner's work the attempts alone are known: the visits and the objects completed are
+  // the player's own.
+  const bool isLearners = WhoseWork::IsLearners();
   Tally tally;
   for (const std::uint64_t nodeId : IdsIn(progress->progressLink().ToString())) {
-    tally.Add(StageOfPage(nodeId));
+    if (!isLearners || IsActivity(nodeId)) tally.Add(StageOfPage(nodeId));
   }
-  for (const std::uint64_t objectId : IdsIn(completion)) {
+  for (const std::uint64_t objectId : IdsIn(isLearners ? "" : completion)) {
     tally.Add(IsCompleted(objectId) ? Stage::Finished : Stage::NotStarted);
   }
   switch (tally.stage()) {
@@ -81,6 +91,9 @@ void ProgressMark::Check() const {
       break;
     case Stage::UnderWay:
       OnUnderWay.Invoke();
+      break;
+    case Stage::Waiting:
+      OnWaiting.Invoke();
       break;
     case Stage::Finished:
       OnFinished.Invoke();

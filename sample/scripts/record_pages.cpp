@@ -9,10 +9,12 @@
 #include "engine/graphics/text.h"
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/text/strings.h"
 #include "records/activities/activity_manager.h"
 #include "records/messenger/messenger_manager.h"
 #include "records/notifications/notification_manager.h"
 #include "records/teams/player_team_manager.h"
+#include "sample/scripts/whose_work.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio::Sample {
@@ -54,14 +56,16 @@ std::string LastWritten(const ThreadData& thread) {
   return last.dateCreated.empty() ? last.localDate : last.dateCreated;
 }
 
-// Makes `username` the tutee whose work is shown, and then lists the tutees again.
-std::function<void()> PickTutee(Ref<TuteeList> list, std::string username) {
-  return [list, username = std::move(username)] {
-    AppController::Current().CallTuteeSync(username, [list] {
+// Makes `username` the learner whose work is shown, or nobody, and then lists the tutees again.
+std::function<void()> PickTutee(Ref<TuteeList> list, std::string username, std::string name) {
+  return [list, username = std::move(username), name = std::move(name)] {
+    WhoseWork::Choose(username, name, [list] {
       if (list) list->Fetch();
     });
   };
 }
+
+std::string Ticked(bool chosen, const std::string& title) { return (chosen ? "✓ " : "") + title; }
 
 }  // namespace
 
@@ -218,24 +222,36 @@ void TuteeList::Fetch() {
   AppController::Current().CallTutorGetTutees([self = Ref(this)](const auto* tutees) {
     if (!self) return;
     self->Clear();
-    const std::string& shown = AppState::Current().currentTuteeUsername;
+    // The way back to the player's own work is there even when the tutees cannot be listed.
+    const std::string chosen = ToLowerInvariant(WhoseWork::ChosenLearner());
+    self->Add(Ticked(chosen.empty(), AppState::GetI18n("sample.tutees.own")),
+              AppState::GetI18n("sample.tutees.own.work"), PickTutee(self, "", ""));
+    bool any = false;
     for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
       if (tutee.archived) continue;
       const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
-      self->Add((tutee.username == shown ? "✓ " : "") + name, tutee.username,
-                PickTutee(self, tutee.username));
+      self->Add(Ticked(ToLowerInvariant(tutee.username) == chosen, name), tutee.username,
+                PickTutee(self, tutee.username, name));
+      any = true;
     }
-    self->Shown();
+    (any ? self->OnRows : self->OnEmpty).Invoke();
   });
 }
 
-REFLECT(PendingAttemptList) { REFLECT_OPERATION(Show); }
+REFLECT(PendingAttemptList) {
+  REFLECT_FIELD(OnNoneChosen);
+  REFLECT_OPERATION(Show);
+}
 
 void PendingAttemptList::Show() {
   Clear();
+  if (!WhoseWork::IsLearners()) {
+    OnNoneChosen.Invoke();
+    return;
+  }
   const std::string& tutee = AppState::Current().currentTuteeUsername;
   for (const auto& attempt : ActivityManagerTutee::activityCollection().collection) {
-    if (tutee.empty() || attempt->status != ActivityStatus::PENDING) continue;
+    if (attempt->status != ActivityStatus::PENDING) continue;
     const std::uint64_t nodeId = attempt->pageNode.id;
     if (ActivityManagerTutee::GetLastAttemptActivity(nodeId) != attempt ||
         !ActivityManagerTutee::CanStartActivity(nodeId)) {

@@ -86,8 +86,9 @@ class TeamEventRows : public RecordList {
   void Start() override { Show(); }
 };
 
-// A tutor's tutees, as the server lists them, the one whose work is shown ticked. A row makes that
-// tutee the one.
+// A tutor's tutees, as the server lists them, after a row for her own work, the one whose work is
+// shown ticked. A row makes that one shown (see whose_work.h). OnRows and OnEmpty tell whether
+// there are tutees.
 class TuteeList : public RecordList {
   REFLECTED(TuteeList, RecordList)
 
@@ -104,6 +105,9 @@ class PendingAttemptList : public RecordList {
   REFLECTED(PendingAttemptList, RecordList)
 
  public:
+  // In place of OnRows and OnEmpty, when the work shown is the tutor's own.
+  Event<> OnNoneChosen;
+
   void Show();
 
  protected:

@@ -72,7 +72,7 @@ constexpr const char* kPostedAttempt = R"({
         "totalProgressPages": 0,
         "totalProgressObjects": 0,
         "activityWeightSum": 1,
-        "activityNodes": "",
+        "activityNodes": "1860073714:1",
         "activityBehaviour": 3,
         "activityStartBehaviour": 0,
         "activityReviewBehaviour": 0,

@@ -8,6 +8,7 @@
 #include "records/activity_test.h"
 #include "sample/record_list_page.h"
 #include "sample/scripts/record_pages.h"
+#include "sample/scripts/whose_work.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -142,6 +143,7 @@ TEST_F(ActivityStepsTest, ATutorGoesOnWithATuteesWaitingAttemptAndAnswersItsTuto
   SignIn("bruno");
   ActivityManager::DeleteAll(false, true);
   app().currentTuteeUsername = kUser;
+  Sample::WhoseWork::Remember(kUser, "Ana Lima");
   ActivityManagerTutee::DeleteAll(true, false);
   Settle();
   // The tutor reads the course in another language than the learner's attempt was made in.

@@ -12,35 +12,8 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
-using Marks = std::map<std::string, std::string>;
-
-const std::map<std::string, std::string> kLabels{{"Finished", "finished"},
-                                                 {"UnderWay", "under way"}};
-
 class ProgressMarksTest : public SampleAppTest {
  protected:
-  // "finished", "under way" or "", for each row of "Rows" that is named.
-  static Marks MarksOf(const Marks& rows) {
-    Marks marks;
-    for (const auto& [title, unused] : rows) {
-      std::string& mark = marks[title];
-      for (const SceneObject* part : RowSaying("Rows", title).Subtree()) {
-        const auto label = kLabels.find(part->name());
-        if (label == kLabels.end() || !part->activeSelf()) continue;
-        mark += (mark.empty() ? "" : " and ") + label->second;
-      }
-    }
-    return marks;
-  }
-
-  void OpenRow(const std::string& title, const std::string& page) {
-    Click(RowSaying("Rows", title));
-    AwaitPage(page);
-  }
-  void Back(const std::string& page) {
-    PressKey(Key::Escape);
-    AwaitPage(page);
-  }
   void Choose(const std::string& answer) { Click(RowSaying("Choices", answer)); }
 
   void Record(std::optional<std::vector<float>> heard) {

@@ -1,5 +1,6 @@
 #include "sample/scripts/record_pages.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,20 +204,30 @@ TEST_F(RecordPagesTest, TeamEventsComeInTheOrderOfTheirDates) {
                            "Watch / 18 de jan. de 2030, 18:00 · Class A\nAt night"}));
 }
 
-TEST_F(RecordPagesTest, ATutorSeesTheTuteesNotArchivedAndARowSelectsOne) {
+TEST_F(RecordPagesTest, ATutorSeesTheTuteesNotArchivedAndARowSelectsOneOrHerOwnWork) {
   server.AddPlayer("rui", R"({"tutor":"ana","playername":"Rui Dias"})");
   server.AddPlayer("leo", R"({"tutor":"ana","archived":true})");
   server.AddPlayer("eva", R"({"tutor":"ana"})");
   Open("TuteeList");
   Answered();
-  const Lines rows = Rows();
-  EXPECT_THAT(rows, testing::UnorderedElementsAre("Rui Dias / rui", "eva / eva"));
+  const std::string own = "sample.tutees.own / sample.tutees.own.work";
+  EXPECT_THAT(Rows(), testing::ElementsAre("✓ " + own, testing::_, testing::_));
+  EXPECT_THAT(Rows(), testing::IsSupersetOf({"Rui Dias / rui", "eva / eva"}));
 
-  const auto rui = std::find(rows.begin(), rows.end(), "Rui Dias / rui") - rows.begin();
-  Click(Spot(*Shown().at(static_cast<std::size_t>(rui))));
+  const auto rowSaying = [&](const std::string& words) {
+    const Lines rows = Rows();
+    return Shown().at(static_cast<std::size_t>(std::ranges::find(rows, words) - rows.begin()));
+  };
+  Click(Spot(*rowSaying("Rui Dias / rui")));
   Answered();
   EXPECT_EQ(app().currentTuteeUsername, "rui");
-  EXPECT_THAT(Rows(), testing::UnorderedElementsAre("✓ Rui Dias / rui", "eva / eva"));
+  EXPECT_THAT(Rows(), testing::UnorderedElementsAre(own, "✓ Rui Dias / rui", "eva / eva"));
+
+  // Back to her own work, which leaves no tutee.
+  Click(Spot(*rowSaying(own)));
+  Answered();
+  EXPECT_EQ(app().currentTuteeUsername, "");
+  EXPECT_THAT(Rows(), testing::UnorderedElementsAre("✓ " + own, "Rui Dias / rui", "eva / eva"));
 }
 
 }  // namespace

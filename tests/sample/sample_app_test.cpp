@@ -10,6 +10,9 @@
 namespace VostDigital::TavioStudio {
 namespace {
 
+const std::map<std::string, std::string> kLabels{
+    {"Finished", "finished"}, {"UnderWay", "under way"}, {"Waiting", "waiting"}};
+
 std::string ReadFile(const std::filesystem::path& file) {
   const std::ifstream stream(file);
   return (std::ostringstream() << stream.rdbuf()).str();
@@ -51,6 +54,16 @@ void SampleAppTest::Open(const std::string& name) {
   AwaitPage(name);
 }
 
+void SampleAppTest::OpenRow(const std::string& title, const std::string& page) {
+  Click(RowSaying("Rows", title));
+  AwaitPage(page);
+}
+
+void SampleAppTest::Back(const std::string& page) {
+  PressKey(Key::Escape);
+  AwaitPage(page);
+}
+
 SceneObject& SampleAppTest::RowSaying(const std::string& list, const std::string& words) {
   for (SceneObject* row : Find(list).children()) {
     if (!row->activeInHierarchy()) continue;
@@ -60,6 +73,19 @@ SceneObject& SampleAppTest::RowSaying(const std::string& list, const std::string
     }
   }
   throw std::invalid_argument("No row of " + list + " says " + words);
+}
+
+auto SampleAppTest::MarksOf(const Marks& rows) -> Marks {
+  Marks marks;
+  for (const auto& [title, unused] : rows) {
+    std::string& mark = marks[title];
+    for (const SceneObject* part : RowSaying("Rows", title).Subtree()) {
+      const auto label = kLabels.find(part->name());
+      if (label == kLabels.end() || !part->activeSelf()) continue;
+      mark += (mark.empty() ? "" : " and ") + label->second;
+    }
+  }
+  return marks;
 }
 
 }  // namespace VostDigital::TavioStudio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,9 +23,18 @@ class SampleAppTest : public AppTest {
   void AwaitPage(const std::string& name);
   // As a link would.
   void Open(const std::string& name);
+  // With a click on the row of "Rows" with that title.
+  void OpenRow(const std::string& title, const std::string& page);
+  // With the key.
+  void Back(const std::string& page);
 
   // The shown copy of a list's row with a text that says `words`.
   static SceneObject& RowSaying(const std::string& list, const std::string& words);
+
+  // From a row's title to its mark: "finished", "under way", "waiting" or "".
+  using Marks = std::map<std::string, std::string>;
+  // The marks of the rows of "Rows" that are named.
+  static Marks MarksOf(const Marks& rows);
 
  private:
   nlohmann::json nodes_;
