@@ -163,6 +163,7 @@ TEST_F(TutorViewTest, TheMarksGradesAndActivitiesAreThoseOfTheChosenLearner) {
                                     {"One minute", ""}}));
 
   OpenRow("Your grades", "grades");
+  EXPECT_EQ(WhoseWorkIsShown(), "Showing the work of Ana Lima");
   EXPECT_EQ(Find<Text>("Whole").text(), "20%");
   EXPECT_EQ(GradeOf("The sky quiz"), "Under way");
   EXPECT_EQ(GradeOf("True or false?"), "100%");
@@ -227,6 +228,7 @@ TEST_F(TutorViewTest, TheDiaryWaitsForTheTutorWhoReadsItWithItsPhotoAndSendsHerW
   Back("activities");
   EXPECT_EQ(MarksOf({{"Window diary", ""}}), (Marks{{"Window diary", "waiting"}}));
   OpenRow("Your grades", "grades");
+  EXPECT_EQ(WhoseWorkIsShown(), "");
   EXPECT_EQ(GradeOf("Window diary"), "Waits for tutor");
   // True or false, and nothing yet of the diary.
   EXPECT_EQ(Said("Whole"), "20%");
