@@ -14,25 +14,6 @@ namespace {
 
 class OfflineRefreshTest : public SampleAppTest {
  protected:
-  void OpenRow(const std::string& title, const std::string& page) {
-    Click(RowSaying("Rows", title));
-    AwaitPage(page);
-  }
-  void Choose(const std::string& answer) { Click(RowSaying("Choices", answer)); }
-
-  // From the page of "True or false?", with both answers right.
-  void AnswerTheMoonFacts(const std::string& start) {
-    Click(start);
-    AwaitPage("moon_facts_light");
-    Choose("False");
-    Click("Next");
-    AwaitPage("moon_facts_side");
-    Choose("True");
-    Click("Finish");
-    dialogs().Press("Finish");
-    AwaitPage("moon_facts");
-  }
-
   // Presses the button on the profile page, and gives what it said once it was done.
   std::string SendAndFetch() {
     Open("profile");
@@ -44,19 +25,12 @@ class OfflineRefreshTest : public SampleAppTest {
   // The tick of the activities' menu, the grade on the activity's page, and the messages.
   void ExpectWhatTheLearnerHas() {
     Open("activities");
-    EXPECT_TRUE(IsTicked(RowSaying("Rows", "True or false?")));
+    EXPECT_EQ(MarksOf({{"True or false?", ""}}), (Marks{{"True or false?", "finished"}}));
     OpenRow("True or false?", "moon_facts");
     EXPECT_EQ(Find<Text>("Grade").text(), "100%");
     Open("messenger");
     EXPECT_FALSE(Find("Empty").activeSelf());
     EXPECT_NO_THROW(RowSaying("Rows", "Write to me here if a lesson is not clear."));
-  }
-
-  static bool IsTicked(SceneObject& row) {
-    for (const SceneObject* part : row.Subtree()) {
-      if (part->name() == "Finished") return part->activeSelf();
-    }
-    return false;
   }
 
   // 0 when there is none.
@@ -84,7 +58,7 @@ TEST_F(OfflineRefreshTest, ARefreshOfflineTakesNothingAndTheQuizGoesOnAfterARest
   Click("Again");
   AwaitPage("moon_facts_light");
   EXPECT_EQ(LatestAttempt(), 2U);
-  Choose("True");
+  ChooseAnswer("True");
   TakeErrors();
 
   server.setOnline(true);

@@ -14,8 +14,6 @@ namespace {
 
 class ProgressMarksTest : public SampleAppTest {
  protected:
-  void Choose(const std::string& answer) { Click(RowSaying("Choices", answer)); }
-
   void Record(std::optional<std::vector<float>> heard) {
     media().heard = std::move(heard);
     Click("RecordButton");
@@ -31,20 +29,12 @@ TEST_F(ProgressMarksTest, AnActivityIsFinishedOnceItsAttemptIsOverAndUnderWayWhi
   OpenRow("The sky quiz", "sky_quiz");
   Click("Begin");
   AwaitPage("sky_quiz_blue");
-  Choose("The air scatters blue light most");
+  ChooseAnswer("The air scatters blue light most");
   Click("Page/Header/Back");
   AwaitPage("activities");
 
   OpenRow("True or false?", "moon_facts");
-  Click("Begin");
-  AwaitPage("moon_facts_light");
-  Choose("False");
-  Click("Next");
-  AwaitPage("moon_facts_side");
-  Choose("True");
-  Click("Finish");
-  dialogs().Press("Finish");
-  AwaitPage("moon_facts");
+  AnswerTheMoonFacts("Begin");
   Back("activities");
 
   // Its page seen, and no start.

@@ -64,6 +64,20 @@ void SampleAppTest::Back(const std::string& page) {
   AwaitPage(page);
 }
 
+void SampleAppTest::ChooseAnswer(const std::string& answer) { Click(RowSaying("Choices", answer)); }
+
+void SampleAppTest::AnswerTheMoonFacts(const std::string& start) {
+  Click(start);
+  AwaitPage("moon_facts_light");
+  ChooseAnswer("False");
+  Click("Next");
+  AwaitPage("moon_facts_side");
+  ChooseAnswer("True");
+  Click("Finish");
+  dialogs().Press("Finish");
+  AwaitPage("moon_facts");
+}
+
 SceneObject& SampleAppTest::RowSaying(const std::string& list, const std::string& words) {
   for (SceneObject* row : Find(list).children()) {
     if (!row->activeInHierarchy()) continue;

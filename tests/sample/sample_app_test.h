@@ -27,6 +27,11 @@ class SampleAppTest : public AppTest {
   void OpenRow(const std::string& title, const std::string& page);
   // With the key.
   void Back(const std::string& page);
+  // With a click on the row of "Choices" that says `answer`.
+  void ChooseAnswer(const std::string& answer);
+  // From the page of "True or false?": `start` begins an attempt, whose two answers are given
+  // right, and it is finished.
+  void AnswerTheMoonFacts(const std::string& start);
 
   // The shown copy of a list's row with a text that says `words`.
   static SceneObject& RowSaying(const std::string& list, const std::string& words);
