@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <regex>
 #include <utility>
 
@@ -361,6 +362,8 @@ std::string ItemAnswerer::answer() const {
 
 bool ItemAnswerer::isReviewing() const { return IsReviewing(); }
 
+bool ItemAnswerer::isLocked() const { return !IsAnswerable(); }
+
 void ItemAnswerer::Choose(const std::string& answer, float grade) {
   if (!IsAnswerable()) return;
   if (draft_ && draft_->answer == answer && draft_->grade == grade) return;
@@ -388,6 +391,24 @@ void ItemAnswerer::AttachPicture() {
     self->Keep();
     self->OnPicturesCounted.Invoke(PicturesOf(*draft));
   });
+}
+
+void ItemAnswerer::RemovePicture(std::size_t place) {
+  if (!IsAnswerable()) return;
+  const auto draft = Draft();
+  auto tag = std::sregex_iterator(draft->answer.begin(), draft->answer.end(), kFileTag);
+  std::size_t tags = 0;
+  for (; tag != std::sregex_iterator() && tags < place; ++tag) ++tags;
+  if (tag != std::sregex_iterator()) {
+    draft->answer.erase(static_cast<std::size_t>(tag->position()),
+                        static_cast<std::size_t>(tag->length()));
+  } else if (place - tags < draft->files.size()) {
+    draft->files.erase(draft->files.begin() + static_cast<std::ptrdiff_t>(place - tags));
+  } else {
+    return;
+  }
+  Keep();
+  OnPicturesCounted.Invoke(PicturesOf(*draft));
 }
 
 std::shared_ptr<ActivityItemAnswer> ItemAnswerer::Draft() {

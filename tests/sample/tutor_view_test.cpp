@@ -241,6 +241,44 @@ TEST_F(TutorViewTest, TheDiaryWaitsForTheTutorWhoReadsItWithItsPhotoAndSendsHerW
   EXPECT_EQ(Said("Grade"), "100%");
 }
 
+TEST_F(TutorViewTest, APictureAddedByMistakeComesOutBeforeTheDiaryIsSent) {
+  SignInAs("ana");
+  OpenRow("Check yourself", "activities");
+  OpenRow("Window diary", "window_diary");
+  Click("Begin");
+  AwaitPage("window_diary_today");
+  Write("Clear and blue");
+  for (const std::string name : {"my sky", "my thumb"}) {
+    packedFolder().Put(name + ".png", Texture(6, 4).EncodeToPNG());
+    Click("Attach");
+    gallery().Choose(packedFolder().path() + "/" + name + ".png");
+    Settle();
+  }
+  ASSERT_EQ(PhotosShown(), 2);
+  // The cross on the last.
+  const auto cross = [] { return Find("Photos").children().back()->children(); };
+  ASSERT_EQ(cross().size(), 1U);
+  Click(*cross().front());
+  Settle();
+  EXPECT_EQ(PhotosShown(), 1);
+  EXPECT_EQ(Said("Pictures"), "Pictures: 1");
+  const auto attempt = ActivityManager::GetLastAttemptActivity(node("window_diary"));
+  const auto answer = attempt->FindItemAnswer(app().FindPageByNode(node("window_diary_today"))->id);
+  ASSERT_EQ(answer->files.size(), 1U);
+  EXPECT_EQ(answer->files.front().name, "my sky.jpg");
+
+  Click("Finish");
+  dialogs().Press("Finish");
+  AwaitPage("window_diary");
+  ASSERT_TRUE(AdvanceUntil([] { return !ActivityManager::IsDirty(); }));
+  // Sent, it is there to read, and no longer to change.
+  Click("Review");
+  AwaitPage("window_diary_today");
+  ASSERT_TRUE(AdvanceUntil([] { return PhotosShown() == 1; }));
+  ASSERT_EQ(cross().size(), 1U);
+  EXPECT_FALSE(cross().front()->activeSelf());
+}
+
 TEST_F(TutorViewTest, TheLearnerReadsHerTutorsWordAsHersAndNotAsHerOwnAnswer) {
   SendTheDiary();
   AnswerTheDiary();
