@@ -138,6 +138,12 @@ bool KnowsAllAttemptsShown() {
   return WhoseWork::OnAttempts([](auto facade) { return facade.KnowsAllAttempts(); });
 }
 
+// The limit finished it, not the learner, who may not have seen the time run out.
+bool IsTimeUp(const ActivityAnswer& attempt) {
+  return attempt.finishedStatus == ActivityFinishedStatus::DURATION_LIMIT ||
+         attempt.finishedStatus == ActivityFinishedStatus::DATE_LIMIT;
+}
+
 // Whether the tutor's word in the learner's attempt has reached the server.
 const char* WordNoteOf(const ActivityAnswer& attempt) {
   return attempt.dirty ? "sample.activity.word.waits" : "sample.activity.word.sent";
@@ -227,7 +233,11 @@ void ActivitySteps::StartOnActivity() {
       break;
     case Stage::Finished:
       OnOver.Invoke();
-      if (HoldsTutorsWord(*attempt)) Note("sample.activity.answered");
+      if (HoldsTutorsWord(*attempt)) {
+        Note("sample.activity.answered");
+      } else if (IsTimeUp(*attempt)) {
+        Note("sample.activity.time.up");
+      }
       break;
   }
 }
