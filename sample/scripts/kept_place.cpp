@@ -1,6 +1,8 @@
 #include "sample/scripts/kept_place.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "engine/controls/scroll_rect.h"
 #include "engine/core/runtime.h"
@@ -14,9 +16,9 @@ namespace {
 // Enough for a page's lists to fill their rows and to lay them out.
 constexpr int kFramesToFill = 30;
 
-// By page node.
+// By user and page node: another who signs in on the device begins at the top.
 struct KeptPlaces {
-  std::map<std::uint64_t, float> fromTop;
+  std::map<std::pair<std::string, std::uint64_t>, float> fromTop;
 };
 
 // How far the view can travel, and how far below the top of the content it begins.
@@ -37,9 +39,10 @@ Reach ReachOf(const ScrollRect& scroll) {
 REFLECT(KeptPlace) {}
 
 void KeptPlace::Start() {
-  nodeId_ = AppState::Current().currentNodeId;
+  const AppState& app = AppState::Current();
+  key_ = {app.currentUsername, app.currentNodeId};
   const auto& places = Service<KeptPlaces>().fromTop;
-  if (const auto place = places.find(nodeId_); place != places.end() && place->second > 0) {
+  if (const auto place = places.find(key_); place != places.end() && place->second > 0) {
     toRestore_ = place->second;
   }
 }
@@ -58,7 +61,7 @@ void KeptPlace::LateUpdate() {
     }
     return;
   }
-  Service<KeptPlaces>().fromTop[nodeId_] = reach.fromTop;
+  Service<KeptPlaces>().fromTop[key_] = reach.fromTop;
 }
 
 }  // namespace VostDigital::TavioStudio::Sample

@@ -53,6 +53,15 @@ TEST_F(SteadyPagesTest, HomeIsWhereTheLearnerLeftItWhenTheyComeBack) {
   OpenRow("Hands on", "hands_on");
   Back("home");
   EXPECT_FLOAT_EQ(TopOf("Units"), units);
+  // Another who signs in on this device begins at the top, and the learner's place waits for her.
+  app().currentUsername = "bruno";
+  Open("hands_on");
+  Open("home");
+  EXPECT_FLOAT_EQ(Find<ScrollRect>("Scroll").verticalNormalizedPosition(), 1);
+  app().currentUsername = kUser;
+  Open("hands_on");
+  Open("home");
+  EXPECT_FLOAT_EQ(TopOf("Units"), units);
   // By its own button too, and from the top when the learner went back up.
   Find<ScrollRect>("Scroll").setVerticalNormalizedPosition(1);
   Settle();
