@@ -44,10 +44,10 @@ TEST_F(LanguageChooserTest, ItMarksTheCurrentLanguageAndClosesBackToWhereItWasOp
     std::string page, button;
     Closing closing;
   };
-  for (const Way& way : {Way{"home", "Language", Closing::Escape},
-                         Way{"home", "Language", Closing::Button},
-                         Way{"home", "Language", Closing::CurrentLanguage},
-                         Way{"profile", "ChangeLanguage", Closing::Escape}}) {
+  for (const Way& way :
+       {Way{"home", "Language", Closing::Escape}, Way{"home", "Language", Closing::Button},
+        Way{"home", "Language", Closing::CurrentLanguage},
+        Way{"profile", "ChangeLanguage", Closing::Escape}}) {
     SCOPED_TRACE(way.page + " " + std::to_string(static_cast<int>(way.closing)));
     if (shown() != way.page) Open(way.page);
     const std::string pageScene = Scene();
