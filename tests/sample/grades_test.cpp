@@ -1,5 +1,5 @@
-// The sample's activity pages, reviews and grades page, which say the same of an attempt: what is on
-// the device, whether it has a grade, and what the average counts.
+// The sample's activity pages, reviews and grades page, which say the same of an attempt: what is
+// on the device, whether it has a grade, and what the average counts.
 
 #include <string>
 
@@ -83,8 +83,9 @@ TEST_F(GradesTest, AnActivityOfOpinionsIsAnsweredAndTheAverageLeavesItOut) {
 TEST_F(GradesTest, ThePagesOpenedAgreeWithTheAttemptsSentFromAnotherDevice) {
   SignInAsBruno();
   OpenRow("Check yourself", "activities");
-  EXPECT_EQ(MarksOf({{"The sky quiz", ""}, {"One minute", ""}, {"True or false?", ""}}),
-            (Marks{{"The sky quiz", "finished"}, {"One minute", "finished"}, {"True or false?", ""}}));
+  EXPECT_EQ(
+      MarksOf({{"The sky quiz", ""}, {"One minute", ""}, {"True or false?", ""}}),
+      (Marks{{"The sky quiz", "finished"}, {"One minute", "finished"}, {"True or false?", ""}}));
   // Two of its five activities, and not the grades page, which does not count.
   EXPECT_FLOAT_EQ(Find<Slider>("Overall/Progress").value(), 0.4F);
   TakeErrors();
