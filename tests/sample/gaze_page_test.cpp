@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/scene_object.h"
 #include "engine/graphics/text.h"
+#include "engine/scene/scene_object.h"
 #include "sample/sample_app_test.h"
 
 namespace VostDigital::TavioStudio {
@@ -40,15 +40,16 @@ class GazePageTest : public SampleAppTest, public testing::WithParamInterface<Ve
   }
   // No word of any card lies under the marks of the gaze's line.
   static void ExpectNothingOverTheWords() {
-    for (const std::string& mark : {"LeftDwell", "RightDwell"}) {
-      const Rect drawn = Find(mark).worldRect();
-      for (SceneObject* card : Find("Cards").children()) {
-        for (const SceneObject* part : card->Subtree()) {
-          if (part->GetComponent<Text>() && part->activeInHierarchy()) {
-            EXPECT_FALSE(Overlap(drawn, part->worldRect())) << mark;
-          }
+    std::vector<Rect> words;
+    for (SceneObject* card : Find("Cards").children()) {
+      for (const SceneObject* part : card->Subtree()) {
+        if (part->GetComponent<Text>() && part->activeInHierarchy()) {
+          words.push_back(part->worldRect());
         }
       }
+    }
+    for (const std::string& mark : {"LeftDwell", "RightDwell"}) {
+      for (const Rect& word : words) EXPECT_FALSE(Overlap(Find(mark).worldRect(), word)) << mark;
     }
   }
 };
