@@ -1,8 +1,11 @@
 #include "sample/scripts/record_pages.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/app_controller.h"
 #include "engine/controls/button.h"
@@ -33,27 +36,25 @@ std::string ShortDate(const std::string& date) {
   return reading ? AppState::Current().currentCulture.FormatDateAndTime(*reading) : date;
 }
 
-// A conversation that the server labels with one of the app's languages, such as a greeting of the
-// tutor's that exists in each, is shown in that language only, until somebody but the one who
-// opened it writes in it: an exchange is followed in any language.
-bool IsShown(const ThreadData& thread) {
+bool IsLanguage(const std::string& label) {
   const AppState& app = AppState::Current();
   const auto& languages = app.appData ? app.appData->langs : std::vector<LanguageData>{};
-  const bool isLanguage = std::ranges::any_of(
-      languages, [&](const LanguageData& language) { return language.code == thread.label; });
-  if (!isLanguage || thread.label == app.currentLanguageCode) return true;
+  return std::ranges::any_of(languages,
+                             [&](const LanguageData& language) { return language.code == label; });
+}
+
+// A conversation that the server labels with another of the app's languages, such as a greeting of
+// the tutor's that exists in each, is shown once somebody but the one who opened it has written in
+// it: an exchange is followed in any language.
+bool IsAnExchange(const ThreadData& thread) {
   const std::string opener = thread.creator.parsed().first;
   return std::ranges::any_of(thread.messages, [&](const std::shared_ptr<MessageData>& message) {
     return message->sender.parsed().first != opener;
   });
 }
 
-// When its last message was written, on the server or, while it waits there, on the device. ISO
-// texts in UTC sort as their times do.
-std::string LastWritten(const ThreadData& thread) {
-  if (thread.messages.empty()) return {};
-  const MessageData& last = *thread.messages.back();
-  return last.dateCreated.empty() ? last.localDate : last.dateCreated;
+bool IsOfTheShownLanguage(const ThreadData& thread) {
+  return !IsLanguage(thread.label) || thread.label == AppState::Current().currentLanguageCode;
 }
 
 // Makes `username` the learner whose work is shown, or nobody, and then lists the tutees again.
@@ -132,6 +133,7 @@ REFLECT(MessageList) {
   REFLECT_FIELD(threadName);
   REFLECT_FIELD(OnUnreached);
   REFLECT_FIELD(OnReached);
+  REFLECT_FIELD(OnWritingTo);
   REFLECT_OPERATION(Fetch);
   REFLECT_OPERATION(Show);
   REFLECT_OPERATION(Send);
@@ -156,28 +158,51 @@ void MessageList::Fetch() {
   MessengerManager::UpdateMessenger(*this);
 }
 
+std::vector<std::shared_ptr<ThreadData>> MessageList::ShownThreads() {
+  std::vector<std::shared_ptr<ThreadData>> shown;
+  const auto& all = MessengerManager::threadCollection().threads;
+  std::ranges::copy_if(all, std::back_inserter(shown),
+                       [](const auto& thread) { return IsOfTheShownLanguage(*thread); });
+  std::ranges::copy_if(all, std::back_inserter(shown), [](const auto& thread) {
+    return !IsOfTheShownLanguage(*thread) && IsAnExchange(*thread);
+  });
+  return shown;
+}
+
+std::shared_ptr<ThreadData> MessageList::WritingTo() const {
+  const auto shown = ShownThreads();
+  const auto chosen =
+      std::ranges::find_if(shown, [&](const auto& thread) { return thread->guid == chosen_; });
+  if (chosen != shown.end()) return *chosen;
+  return shown.empty() ? nullptr : shown.front();
+}
+
 void MessageList::Show() {
   Clear();
-  for (const auto& thread : MessengerManager::threadCollection().threads) {
-    if (!IsShown(*thread)) continue;
+  for (const auto& thread : ShownThreads()) {
+    const auto choose = [this, guid = thread->guid] {
+      chosen_ = guid;
+      Show();
+    };
     for (const auto& message : thread->messages) {
       const auto [who, name] = message->sender.parsed();
       const bool own = who.empty() || who == AppState::Current().currentUsername;
       const bool waits = own && message->dirty;
       Add((own ? AppState::GetI18n("sample.messenger.you") : name) + " · " + thread->name,
           waits ? message->body + "\n" + AppState::GetI18n("sample.messenger.waiting")
-                : message->body);
+                : message->body,
+          choose);
     }
   }
+  const auto writingTo = WritingTo();
+  OnWritingTo.Invoke(fmt::format(fmt::runtime(AppState::GetI18n("sample.messenger.write")),
+                                 writingTo ? writingTo->name : threadName));
   Shown();
 }
 
 void MessageList::Send(const std::string& body) {
   if (body.find_first_not_of(" \n\t") == std::string::npos) return;
-  std::shared_ptr<ThreadData> thread;
-  for (const auto& shown : MessengerManager::threadCollection().threads) {
-    if (IsShown(*shown) && (!thread || LastWritten(*shown) > LastWritten(*thread))) thread = shown;
-  }
+  std::shared_ptr<ThreadData> thread = WritingTo();
   if (!thread) {
     const auto& login = AppState::Current().currentLoginData;
     const std::string tutor = login ? login->playerInfoResponseObject.tutor : std::string();

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/model/messenger.h"
 #include "foundation/model/teams.h"
 
 namespace VostDigital::TavioStudio::Sample {
@@ -47,11 +48,11 @@ class NotificationList : public RecordList {
   void OnDestroy() override;
 };
 
-// Every message of the learner's conversations, the newest last, the learner's own that wait to be
-// posted marked so. A conversation labelled with another of the app's languages is left out while
-// only the one who opened it has written in it. A new message goes to the conversation shown that
-// was written in last, so that a reply follows the question, and one is made with the tutor when
-// none is shown.
+// Every message of the learner's conversations, those of the shown language first, the newest
+// last, the learner's own that wait to be posted marked so. A conversation labelled with another of
+// the app's languages is left out while only the one who opened it has written in it, and comes
+// after the others once somebody has answered. A new message goes to the conversation whose row the
+// learner pressed last, else to the first one listed, and one is made with the tutor when none is.
 class MessageList : public RecordList {
   REFLECTED(MessageList, RecordList)
 
@@ -60,6 +61,8 @@ class MessageList : public RecordList {
   // OnUnreached when a fetch or a post of the messages has failed; OnReached when a fetch begins,
   // and when an answer of the server has changed them.
   Event<> OnUnreached, OnReached;
+  // After each showing: the label of the field, which names the conversation written to.
+  Event<std::string> OnWritingTo;
 
   void Fetch();
   void Show();
@@ -68,6 +71,14 @@ class MessageList : public RecordList {
  protected:
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  // The conversations shown, in their order.
+  static std::vector<std::shared_ptr<ThreadData>> ShownThreads();
+  // The one that a message goes to; null when there is none yet.
+  std::shared_ptr<ThreadData> WritingTo() const;
+
+  std::string chosen_;
 };
 
 // The events of the learner's teams, in the order of their dates. A row opens what its event names.

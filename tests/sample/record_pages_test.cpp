@@ -101,7 +101,7 @@ TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation
               testing::HasSubstr(R"("sender":{"appPlayer":"ana","appPlayerName":"Ana Lima",)"));
 }
 
-TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsOnceALearnerWritesInIt) {
+TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsAfterTheOthersOnceALearnerWritesInIt) {
   app().appData =
       std::make_shared<AppData>(AppData{.langs = {{.code = "en_US"}, {.code = "pt_BR"}}});
   app().currentLanguageCode = "en_US";
@@ -124,12 +124,13 @@ TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsOnceALearnerWritesInI
   list<Sample::MessageList>().Send("Hi");
   app().currentLanguageCode = "pt_BR";
   list<Sample::MessageList>().Show();
-  EXPECT_EQ(Rows(), (Lines{"Clara · Perguntas / Olá", "Clara · Questions / Hello",
-                           "sample.messenger.you · Questions / Hi\nsample.messenger.waiting",
-                           "Clara · Notes / Read this"}));
-  // A reply follows the exchange that was written in last, whatever its language.
+  // The exchange in the other language comes after those of the one shown, and a new message
+  // goes to the first of these.
+  EXPECT_EQ(Rows(), (Lines{"Clara · Perguntas / Olá", "Clara · Notes / Read this",
+                           "Clara · Questions / Hello",
+                           "sample.messenger.you · Questions / Hi\nsample.messenger.waiting"}));
   list<Sample::MessageList>().Send("Oi");
-  EXPECT_THAT(Rows().at(3), testing::StartsWith("sample.messenger.you · Questions / Oi"));
+  EXPECT_THAT(Rows().at(1), testing::StartsWith("sample.messenger.you · Perguntas / Oi"));
 }
 
 TEST_F(RecordPagesTest, AFailedFetchOrPostSaysSoUntilTheServerAnswersAgain) {
