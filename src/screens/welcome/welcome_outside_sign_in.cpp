@@ -41,7 +41,7 @@ void WelcomeSceneManager::StartOutsideSignIn(bool automatic) {
   } else if (HasConnection()) {
     ExternalSignIn();
   } else {
-    SignIn();
+    SignInAgain();
   }
 }
 
@@ -100,15 +100,14 @@ void WelcomeSceneManager::OnExternalLoginAnswered(
     return ExternalSignIn();
   }
   // Without a connection, the record of the last sign-in decides.
-  if (code <= 0) return SignIn();
+  if (code <= 0) return SignInAgain();
   if (code == 200 && answer) {
-    FillKeyFields(answer->username, answer->username);
     externalLoginToken = answer->accessToken;
     externalLoginRefreshToken = answer->refreshToken;
     externalLoginExpirationDate = answer->expiration;
     Log::Message("The outside sign-in was accepted for {}, valid until {}.", answer->username,
                  answer->expiration);
-    return SignIn();
+    return SignInHolding(answer->username);
   }
 
   Log::Error("{}", error);
