@@ -70,7 +70,7 @@ class WelcomeSceneManager : public FadingScreen {
   // nothing happens.
   void ExternalSignIn();
   // The server turns the provider's tokens into a user name, which then signs in as a key. Refused
-  // tokens show the page again.
+  // tokens are said so, and the sign-in button opens the page again.
   void ValidateExternalSignIn(const std::string& username, const std::string& token,
                               const std::string& refreshToken);
 
