@@ -197,6 +197,17 @@ TEST_F(StartUpTest, EachFallbackLeadsBackOntoTheRoad) {
   EXPECT_FALSE(app().initialized);
 }
 
+TEST_F(StartUpTest, ALiveStartWithoutTheServerSaysThatItNeedsOneInTheAppsWords) {
+  // Only the table of texts arrives, and it lacks these keys, so that a text shows its key.
+  server.Cut({"/player/app/", 0, Dev::Match::kAlways}, Dev::When::BeforeActing);
+  Start({.contentDownloadMode = Mode::Live});
+  LoadAndProceed();
+  ASSERT_EQ(scene(), "Fallback");
+  EXPECT_EQ(fallback().message, "app.live.needs.connection");
+  EXPECT_EQ(fallback().actionName, "app.retry");
+  TakeErrors();
+}
+
 TEST_F(StartUpTest, AFirstNodeOpensAboveTheRoot) {
   AddPage(1);
   AddPage(2, 1);
