@@ -15,17 +15,22 @@ Routine StopAfter(RoutineHandle routine, double seconds) {
   routine.Stop();
 }
 
-}  // namespace
+Task<bool> Unreached() { co_return false; }
 
-Task<bool> Answers(Component& owner) {
-  if (Service<DeviceInfo>().reachability() == Reachability::None) co_return false;
-  const auto answered = std::make_shared<bool>(false);
-  const RoutineHandle ping = RuntimeServerManager::GetServerStatus(
-      owner, [answered](std::int64_t status, const std::string&) { *answered = status != 0; });
-  const RoutineHandle patience = owner.StartRoutine(StopAfter(ping, kPatienceSeconds));
+Task<bool> Await(RoutineHandle ping, RoutineHandle patience, std::shared_ptr<const bool> answered) {
   co_await ping;
   patience.Stop();
   co_return *answered;
+}
+
+}  // namespace
+
+Task<bool> Answers(Component& owner) {
+  if (Service<DeviceInfo>().reachability() == Reachability::None) return Unreached();
+  const auto answered = std::make_shared<bool>(false);
+  const RoutineHandle ping = RuntimeServerManager::GetServerStatus(
+      owner, [answered](std::int64_t status, const std::string&) { *answered = status != 0; });
+  return Await(ping, owner.StartRoutine(StopAfter(ping, kPatienceSeconds)), answered);
 }
 
 }  // namespace VostDigital::TavioStudio::ServerCheck
