@@ -54,11 +54,11 @@ std::string SizeText(double bytes) {
 }
 
 Task<bool> ConfirmDownload(double bytes, AppController::Action canceled) {
-  // Trying again, the learner has already said yes to the size.
   bool isConfirmed = false;
   if (co_await ServerCheck::Answers(AppController::Current())) {
     isConfirmed = co_await AskAboutTheDownload(bytes);
   } else {
+    // Trying again, the learner has already said yes to the size.
     isConfirmed = co_await AskUntilTheServerAnswers(bytes);
   }
   if (isConfirmed) co_return true;
