@@ -12,6 +12,7 @@
 #include "app/internal/behind_overlay.h"
 #include "app/internal/file_attempt.h"
 #include "app/internal/news_feeds.h"
+#include "app/internal/sign_in_details.h"
 #include "engine/core/runtime.h"
 #include "prefs/tavio_player_prefs.h"
 #include "records/activities/activity_manager.h"
@@ -150,6 +151,7 @@ Refetches FetchAgain() {
   };
   add(kPlayerRefetches);
   if (HasTutee()) add(kTuteeRefetches);
+  std::ranges::move(SignInDetails::AskAgain(), std::back_inserter(refetches));
   return refetches;
 }
 
@@ -198,6 +200,7 @@ Routine PostInsistently() {
 
 Routine PostAndDelete() {
   NewsFeeds::Stop();
+  SignInDetails::Stop();
   co_await PostAll();
   DeleteConfirmedOfPlayer();
   TryFiles(NodesNotAllowedFile::DeleteAll);
