@@ -22,6 +22,7 @@
 #include "records/teams/player_team_manager.h"
 #include "server/log_privacy.h"
 #include "server/runtime_server_manager.h"
+#include "state/local_copy.h"
 #include "state/node_list_files.h"
 
 namespace VostDigital::TavioStudio::UnsentData {
@@ -204,6 +205,7 @@ Routine PostAndDelete() {
   co_await PostAll();
   DeleteConfirmedOfPlayer();
   TryFiles(NodesNotAllowedFile::DeleteAll);
+  TryFiles([] { LocalCopy::Delete(AppController::Current().keptTuteesFilePath()); });
   PlayerTeamManager::DeleteAll(false);
   // At a change of user no data load has named the former one yet.
   ChangeStamps::activeUsername() = AppState::Current().currentUsername;
