@@ -96,7 +96,7 @@ Refetches AskAgain() {
   const AppState& app = AppState::Current();
   if (app.currentUsername.empty()) return {};
   Refetches asked{Ask(AskForAccessList)};
-  if (app.currentLoginData) asked.push_back(Ask(AskForRecord));
+  if (LacksRecord()) asked.push_back(Ask(AskForRecord));
   return asked;
 }
 

@@ -12,8 +12,8 @@ namespace VostDigital::TavioStudio::SignInDetails {
 void Start();
 void Stop();
 
-// Asks for both, as a refresh does. An answer is taken in only while the same player is signed
-// in; a failure leaves what there was, and is logged.
+// For a refresh: asks for the list, and for the record if it is unknown. An answer is taken in
+// only while the same player is signed in; a failure leaves what there was, and is logged.
 Refetches AskAgain();
 
 }  // namespace VostDigital::TavioStudio::SignInDetails
