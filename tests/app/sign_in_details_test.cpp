@@ -44,12 +44,20 @@ TEST_F(SignInDetailsTest, WhileTheListIsUnknownOnlyTheRootOpensUntilTheServerAns
   EXPECT_EQ(Openings(), "1+ 2- 3- 4-");
   EXPECT_TRUE(app().isNodesNotAllowedUnknown());
   EXPECT_EQ(Name(), "");
+  ASSERT_TRUE(app().LoadPageByNode(1, {}));
+  Settle();
+  int shown = 0;
+  app().OnLoadPageFinished.AddListener(nullptr, [&shown] { ++shown; });
   TakeErrors();
 
-  // Whatever answers first, a poll here, has both asked for again.
+  // Whatever answers first, a poll here, has both asked for again, and the root shown again with
+  // its links open.
   server.setOnline(true);
   Advance(app().appData->notificationCooldown);
   EXPECT_EQ(Openings(), "1+ 2+ 3- 4+");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(app().currentNodeId, 1U);
+  EXPECT_TRUE(app().pageBackHistory.empty());
   EXPECT_TRUE(HasListFile());
   EXPECT_EQ(Name(), "Ana Lima");
   const auto cached = CachedLogin::Get();

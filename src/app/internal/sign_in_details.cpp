@@ -58,9 +58,16 @@ Routine AskForAccessList(std::string username, std::shared_ptr<bool> answered) {
   co_await query->Send();
   // A blank answer says nothing of what is closed, so what is unknown stays so.
   if (!IsSignedIn(username) || !query->answer() || query->isBlank()) co_return;
-  AppState::Current().setNodesNotAllowedCollection(query->answer());
+  AppState& shown = AppState::Current();
+  const bool wasUnknown = shown.isNodesNotAllowedUnknown();
+  shown.setNodesNotAllowedCollection(query->answer());
   TryFiles([&query] { return NodesNotAllowedFile::Serialize(*query->answer()); });
   *answered = true;
+  // The page shown, which can only be the root, marks all its links closed. The same page again
+  // takes no place in the history.
+  if (wasUnknown && shown.currentNodeId != 0 && !shown.isLoadingPage) {
+    shown.LoadPageByNode(shown.currentNodeId, shown.currentLinkParams);
+  }
 }
 
 Refetch Ask(Routine (*ask)(std::string, std::shared_ptr<bool>)) {
