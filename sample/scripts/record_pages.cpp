@@ -18,6 +18,7 @@
 #include "records/notifications/notification_manager.h"
 #include "records/teams/player_team_manager.h"
 #include "sample/scripts/whose_work.h"
+#include "server/runtime_server_manager.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio::Sample {
@@ -241,30 +242,48 @@ void TeamEventRows::Show() {
   Shown();
 }
 
-REFLECT(TuteeList) { REFLECT_OPERATION(Fetch); }
+REFLECT(TuteeList) {
+  REFLECT_FIELD(OnReached);
+  REFLECT_FIELD(OnUnreached);
+  REFLECT_FIELD(OnUnknown);
+  REFLECT_OPERATION(Fetch);
+}
 
 void TuteeList::Fetch() {
   AppController::Current().CallTutorGetTutees([self = Ref(this)](const auto* tutees) {
-    if (!self) return;
-    self->Clear();
-    // The way back to the player's own work is there even when the tutees cannot be listed.
-    const std::string chosen = ToLowerInvariant(WhoseWork::ChosenLearner());
-    self->Add(Ticked(chosen.empty(), AppState::GetI18n("sample.tutees.own")),
-              AppState::GetI18n("sample.tutees.own.work"), PickTutee(self, "", ""));
-    bool any = false;
-    for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
-      if (tutee.archived) continue;
-      const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
-      self->Add(Ticked(ToLowerInvariant(tutee.username) == chosen, name), tutee.username,
-                PickTutee(self, tutee.username, name));
-      any = true;
-    }
-    (any ? self->OnRows : self->OnEmpty).Invoke();
+    if (self) self->Show(tutees);
   });
+}
+
+void TuteeList::Show(const std::vector<AccountRecords::TuteeData>* fetched) {
+  const auto kept = fetched ? std::nullopt : AppController::Current().KeptTutees();
+  const auto* tutees = fetched ? fetched : kept ? &*kept : nullptr;
+  Clear();
+  // The way back to the player's own work is there even when the tutees cannot be listed.
+  const std::string chosen = ToLowerInvariant(WhoseWork::ChosenLearner());
+  Add(Ticked(chosen.empty(), AppState::GetI18n("sample.tutees.own")),
+      AppState::GetI18n("sample.tutees.own.work"), PickTutee(this, "", ""));
+  bool any = false;
+  for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
+    if (tutee.archived) continue;
+    const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
+    Add(Ticked(ToLowerInvariant(tutee.username) == chosen, name), tutee.username,
+        PickTutee(this, tutee.username, name));
+    any = true;
+  }
+  // Whose work home shows is known without the server.
+  if (!tutees && !chosen.empty()) {
+    Add(Ticked(true, WhoseWork::ChosenLearnerName()), WhoseWork::ChosenLearner(),
+        PickTutee(this, WhoseWork::ChosenLearner(), WhoseWork::ChosenLearnerName()));
+    any = true;
+  }
+  (any ? OnRows : OnEmpty).Invoke();
+  (fetched ? OnReached : kept ? OnUnreached : OnUnknown).Invoke();
 }
 
 REFLECT(PendingAttemptList) {
   REFLECT_FIELD(OnNoneChosen);
+  REFLECT_FIELD(OnNoneKnown);
   REFLECT_OPERATION(Show);
 }
 
@@ -288,7 +307,11 @@ void PendingAttemptList::Show() {
         tutee + " · " + ShortDate(attempt->localDate),
         [nodeId] { ActivityManagerTutee::StartActivity(nodeId, true); });
   }
-  Shown();
+  if (rowCount() == 0 && !RuntimeServerManager::lastRequestReachedServer()) {
+    OnNoneKnown.Invoke();
+  } else {
+    Shown();
+  }
 }
 
 }  // namespace VostDigital::TavioStudio::Sample

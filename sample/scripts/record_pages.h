@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/model/messenger.h"
 #include "foundation/model/teams.h"
+#include "server/account_records.h"
 
 namespace VostDigital::TavioStudio::Sample {
 
@@ -99,15 +100,23 @@ class TeamEventRows : public RecordList {
 
 // A tutor's tutees, as the server lists them, after a row for her own work, the one whose work is
 // shown ticked. A row makes that one shown (see whose_work.h). OnRows and OnEmpty tell whether
-// there are tutees.
+// there are tutees. Without the server, the list that it last gave is shown, and OnUnreached
+// raised; OnUnknown when there is none, and then the chosen learner alone is listed. OnReached
+// once the server has answered.
 class TuteeList : public RecordList {
   REFLECTED(TuteeList, RecordList)
 
  public:
+  Event<> OnReached, OnUnreached, OnUnknown;
+
   void Fetch();
 
  protected:
   void Start() override { Fetch(); }
+
+ private:
+  // Null when the server could not be asked.
+  void Show(const std::vector<AccountRecords::TuteeData>* fetched);
 };
 
 // The activities of the ticked tutee whose last attempt waits for the tutor. A row continues that
@@ -118,6 +127,8 @@ class PendingAttemptList : public RecordList {
  public:
   // In place of OnRows and OnEmpty, when the work shown is the tutor's own.
   Event<> OnNoneChosen;
+  // In place of OnEmpty while the server cannot be reached: more may wait there.
+  Event<> OnNoneKnown;
 
   void Show();
 

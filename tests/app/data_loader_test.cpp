@@ -218,11 +218,12 @@ TEST_F(DataLoaderTest, WhateverTheServerDoesWithItsPostsTheLoadEndsSoonAndKeepsT
   } cases[] = {
       {"never answers",
        [](auto& server) { server.Stall({.piece = "POST ", .times = Dev::Match::kAlways}); }, 21, 1},
+      // Three tries, and one more once a fetch is answered: to the player, the server is back.
       {"hangs up",
        [](auto& server) {
          server.Cut({.piece = "POST ", .times = Dev::Match::kAlways}, Dev::When::BeforeActing);
        },
-       2, 3},
+       2, 4},
       {"refuses",
        [](auto& server) { server.Refuse({.piece = "POST ", .times = Dev::Match::kAlways}); }, 2, 3},
       {"is away", [](auto& server) { server.setOnline(false); }, 2, 0},

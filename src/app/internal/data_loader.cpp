@@ -10,6 +10,7 @@
 #include "app/internal/file_attempt.h"
 #include "app/internal/finished_list.h"
 #include "app/internal/news_feeds.h"
+#include "app/internal/sign_in_details.h"
 #include "app/internal/unsent_data.h"
 #include "app/internal/update_snooze.h"
 #include "engine/core/runtime.h"
@@ -172,6 +173,7 @@ Routine InitDataLoaderCoroutine() {
   AppController& app = AppController::Current();
   RuntimeServerManager::ResetAllResponses();
   NewsFeeds::Start();
+  SignInDetails::Start();
   FinishedList::Load();
   co_await UnsentData::PostInsistently();
   co_await LoadCollections();
