@@ -40,7 +40,10 @@ class Page:
         return [page for child in self.children if not child.optional for page in child.lessons()]
 
     def is_graded(self):
-        return self.kind == "activity" or any(child.is_graded() for child in self.children)
+        """An activity that only asks for opinions, whose answers are all right, has no grade."""
+        if self.kind == "activity":
+            return not self.children or any(child.kind != "survey" for child in self.children)
+        return any(child.is_graded() for child in self.children)
 
     def branch(self):
         """It and what is downloaded with it."""

@@ -168,6 +168,7 @@ REFLECT(ActivitySteps) {
   REFLECT_FIELD(OnTutorsWord);
   REFLECT_FIELD(OnLearnersAnswer);
   REFLECT_FIELD(OnOwnWord);
+  REFLECT_FIELD(OnAnswersAway);
   REFLECT_FIELD(OnOutside);
   REFLECT_FIELD(OnTimeLeft);
   REFLECT_OPERATION(Begin);
@@ -207,7 +208,11 @@ void ActivitySteps::StartOnItem() {
   // Each side has its own words for what the other wrote.
   const bool isTutors = IsOutsideItsActivity() ? WhoseWork::IsLearners() : IsTuteeItemShown();
   const bool isTutorsItem = IsTutorsItemShown();
-  if (isTutors && !isTutorsItem) {
+  const auto attempt = ShownAttempt();
+  const bool isLocked = (isTutors && !isTutorsItem) || reviewing;
+  if (isLocked && attempt && attempt->isOver() && attempt->activityItemAnswers.empty()) {
+    OnAnswersAway.Invoke();
+  } else if (isTutors && !isTutorsItem) {
     OnLearnersAnswer.Invoke();
   } else if (reviewing) {
     (isTutors ? OnOwnWord : isTutorsItem ? OnTutorsWord : OnReviewing).Invoke();

@@ -45,6 +45,8 @@ class ActivitySteps : public Component {
   // answers of an attempt that is over, the tutor's word to the learner, a learner's answer that
   // their tutor reads, and the tutor's own word in a review.
   Event<> OnReviewing, OnTutorsWord, OnLearnersAnswer, OnOwnWord;
+  // In place of those, when the attempt holds no answers: it was fetched without them.
+  Event<> OnAnswersAway;
   // On an item page that its activity did not open, before the event of its answer.
   Event<> OnOutside;
   // Each second while a timed attempt runs, as "m:ss".

@@ -1,8 +1,11 @@
 #include "sample/scripts/record_pages.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/app_controller.h"
 #include "engine/controls/button.h"
@@ -15,6 +18,7 @@
 #include "records/notifications/notification_manager.h"
 #include "records/teams/player_team_manager.h"
 #include "sample/scripts/whose_work.h"
+#include "server/runtime_server_manager.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio::Sample {
@@ -33,27 +37,25 @@ std::string ShortDate(const std::string& date) {
   return reading ? AppState::Current().currentCulture.FormatDateAndTime(*reading) : date;
 }
 
-// A conversation that the server labels with one of the app's languages, such as a greeting of the
-// tutor's that exists in each, is shown in that language only, until somebody but the one who
-// opened it writes in it: an exchange is followed in any language.
-bool IsShown(const ThreadData& thread) {
+bool IsLanguage(const std::string& label) {
   const AppState& app = AppState::Current();
   const auto& languages = app.appData ? app.appData->langs : std::vector<LanguageData>{};
-  const bool isLanguage = std::ranges::any_of(
-      languages, [&](const LanguageData& language) { return language.code == thread.label; });
-  if (!isLanguage || thread.label == app.currentLanguageCode) return true;
+  return std::ranges::any_of(languages,
+                             [&](const LanguageData& language) { return language.code == label; });
+}
+
+// A conversation that the server labels with another of the app's languages, such as a greeting of
+// the tutor's that exists in each, is shown once somebody but the one who opened it has written in
+// it: an exchange is followed in any language.
+bool IsAnExchange(const ThreadData& thread) {
   const std::string opener = thread.creator.parsed().first;
   return std::ranges::any_of(thread.messages, [&](const std::shared_ptr<MessageData>& message) {
     return message->sender.parsed().first != opener;
   });
 }
 
-// When its last message was written, on the server or, while it waits there, on the device. ISO
-// texts in UTC sort as their times do.
-std::string LastWritten(const ThreadData& thread) {
-  if (thread.messages.empty()) return {};
-  const MessageData& last = *thread.messages.back();
-  return last.dateCreated.empty() ? last.localDate : last.dateCreated;
+bool IsOfTheShownLanguage(const ThreadData& thread) {
+  return !IsLanguage(thread.label) || thread.label == AppState::Current().currentLanguageCode;
 }
 
 // Makes `username` the learner whose work is shown, or nobody, and then lists the tutees again.
@@ -132,6 +134,7 @@ REFLECT(MessageList) {
   REFLECT_FIELD(threadName);
   REFLECT_FIELD(OnUnreached);
   REFLECT_FIELD(OnReached);
+  REFLECT_FIELD(OnWritingTo);
   REFLECT_OPERATION(Fetch);
   REFLECT_OPERATION(Show);
   REFLECT_OPERATION(Send);
@@ -156,28 +159,51 @@ void MessageList::Fetch() {
   MessengerManager::UpdateMessenger(*this);
 }
 
+std::vector<std::shared_ptr<ThreadData>> MessageList::ShownThreads() {
+  std::vector<std::shared_ptr<ThreadData>> shown;
+  const auto& all = MessengerManager::threadCollection().threads;
+  std::ranges::copy_if(all, std::back_inserter(shown),
+                       [](const auto& thread) { return IsOfTheShownLanguage(*thread); });
+  std::ranges::copy_if(all, std::back_inserter(shown), [](const auto& thread) {
+    return !IsOfTheShownLanguage(*thread) && IsAnExchange(*thread);
+  });
+  return shown;
+}
+
+std::shared_ptr<ThreadData> MessageList::WritingTo() const {
+  const auto shown = ShownThreads();
+  const auto chosen =
+      std::ranges::find_if(shown, [&](const auto& thread) { return thread->guid == chosen_; });
+  if (chosen != shown.end()) return *chosen;
+  return shown.empty() ? nullptr : shown.front();
+}
+
 void MessageList::Show() {
   Clear();
-  for (const auto& thread : MessengerManager::threadCollection().threads) {
-    if (!IsShown(*thread)) continue;
+  for (const auto& thread : ShownThreads()) {
+    const auto choose = [this, guid = thread->guid] {
+      chosen_ = guid;
+      Show();
+    };
     for (const auto& message : thread->messages) {
       const auto [who, name] = message->sender.parsed();
       const bool own = who.empty() || who == AppState::Current().currentUsername;
       const bool waits = own && message->dirty;
       Add((own ? AppState::GetI18n("sample.messenger.you") : name) + " · " + thread->name,
           waits ? message->body + "\n" + AppState::GetI18n("sample.messenger.waiting")
-                : message->body);
+                : message->body,
+          choose);
     }
   }
+  const auto writingTo = WritingTo();
+  OnWritingTo.Invoke(fmt::format(fmt::runtime(AppState::GetI18n("sample.messenger.write")),
+                                 writingTo ? writingTo->name : threadName));
   Shown();
 }
 
 void MessageList::Send(const std::string& body) {
   if (body.find_first_not_of(" \n\t") == std::string::npos) return;
-  std::shared_ptr<ThreadData> thread;
-  for (const auto& shown : MessengerManager::threadCollection().threads) {
-    if (IsShown(*shown) && (!thread || LastWritten(*shown) > LastWritten(*thread))) thread = shown;
-  }
+  std::shared_ptr<ThreadData> thread = WritingTo();
   if (!thread) {
     const auto& login = AppState::Current().currentLoginData;
     const std::string tutor = login ? login->playerInfoResponseObject.tutor : std::string();
@@ -216,30 +242,48 @@ void TeamEventRows::Show() {
   Shown();
 }
 
-REFLECT(TuteeList) { REFLECT_OPERATION(Fetch); }
+REFLECT(TuteeList) {
+  REFLECT_FIELD(OnReached);
+  REFLECT_FIELD(OnUnreached);
+  REFLECT_FIELD(OnUnknown);
+  REFLECT_OPERATION(Fetch);
+}
 
 void TuteeList::Fetch() {
   AppController::Current().CallTutorGetTutees([self = Ref(this)](const auto* tutees) {
-    if (!self) return;
-    self->Clear();
-    // The way back to the player's own work is there even when the tutees cannot be listed.
-    const std::string chosen = ToLowerInvariant(WhoseWork::ChosenLearner());
-    self->Add(Ticked(chosen.empty(), AppState::GetI18n("sample.tutees.own")),
-              AppState::GetI18n("sample.tutees.own.work"), PickTutee(self, "", ""));
-    bool any = false;
-    for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
-      if (tutee.archived) continue;
-      const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
-      self->Add(Ticked(ToLowerInvariant(tutee.username) == chosen, name), tutee.username,
-                PickTutee(self, tutee.username, name));
-      any = true;
-    }
-    (any ? self->OnRows : self->OnEmpty).Invoke();
+    if (self) self->Show(tutees);
   });
+}
+
+void TuteeList::Show(const std::vector<AccountRecords::TuteeData>* fetched) {
+  const auto kept = fetched ? std::nullopt : AppController::Current().KeptTutees();
+  const auto* tutees = fetched ? fetched : kept ? &*kept : nullptr;
+  Clear();
+  // The way back to the player's own work is there even when the tutees cannot be listed.
+  const std::string chosen = ToLowerInvariant(WhoseWork::ChosenLearner());
+  Add(Ticked(chosen.empty(), AppState::GetI18n("sample.tutees.own")),
+      AppState::GetI18n("sample.tutees.own.work"), PickTutee(this, "", ""));
+  bool any = false;
+  for (const auto& tutee : tutees ? *tutees : std::vector<AccountRecords::TuteeData>{}) {
+    if (tutee.archived) continue;
+    const std::string& name = tutee.name.empty() ? tutee.username : tutee.name;
+    Add(Ticked(ToLowerInvariant(tutee.username) == chosen, name), tutee.username,
+        PickTutee(this, tutee.username, name));
+    any = true;
+  }
+  // Whose work home shows is known without the server.
+  if (!tutees && !chosen.empty()) {
+    Add(Ticked(true, WhoseWork::ChosenLearnerName()), WhoseWork::ChosenLearner(),
+        PickTutee(this, WhoseWork::ChosenLearner(), WhoseWork::ChosenLearnerName()));
+    any = true;
+  }
+  (any ? OnRows : OnEmpty).Invoke();
+  (fetched ? OnReached : kept ? OnUnreached : OnUnknown).Invoke();
 }
 
 REFLECT(PendingAttemptList) {
   REFLECT_FIELD(OnNoneChosen);
+  REFLECT_FIELD(OnNoneKnown);
   REFLECT_OPERATION(Show);
 }
 
@@ -263,7 +307,11 @@ void PendingAttemptList::Show() {
         tutee + " · " + ShortDate(attempt->localDate),
         [nodeId] { ActivityManagerTutee::StartActivity(nodeId, true); });
   }
-  Shown();
+  if (rowCount() == 0 && !RuntimeServerManager::lastRequestReachedServer()) {
+    OnNoneKnown.Invoke();
+  } else {
+    Shown();
+  }
 }
 
 }  // namespace VostDigital::TavioStudio::Sample

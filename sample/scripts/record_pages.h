@@ -9,7 +9,9 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/model/messenger.h"
 #include "foundation/model/teams.h"
+#include "server/account_records.h"
 
 namespace VostDigital::TavioStudio::Sample {
 
@@ -47,11 +49,11 @@ class NotificationList : public RecordList {
   void OnDestroy() override;
 };
 
-// Every message of the learner's conversations, the newest last, the learner's own that wait to be
-// posted marked so. A conversation labelled with another of the app's languages is left out while
-// only the one who opened it has written in it. A new message goes to the conversation shown that
-// was written in last, so that a reply follows the question, and one is made with the tutor when
-// none is shown.
+// Every message of the learner's conversations, those of the shown language first, the newest
+// last, the learner's own that wait to be posted marked so. A conversation labelled with another of
+// the app's languages is left out while only the one who opened it has written in it, and comes
+// after the others once somebody has answered. A new message goes to the conversation whose row the
+// learner pressed last, else to the first one listed, and one is made with the tutor when none is.
 class MessageList : public RecordList {
   REFLECTED(MessageList, RecordList)
 
@@ -60,6 +62,8 @@ class MessageList : public RecordList {
   // OnUnreached when a fetch or a post of the messages has failed; OnReached when a fetch begins,
   // and when an answer of the server has changed them.
   Event<> OnUnreached, OnReached;
+  // After each showing: the label of the field, which names the conversation written to.
+  Event<std::string> OnWritingTo;
 
   void Fetch();
   void Show();
@@ -68,6 +72,14 @@ class MessageList : public RecordList {
  protected:
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  // The conversations shown, in their order.
+  static std::vector<std::shared_ptr<ThreadData>> ShownThreads();
+  // The one that a message goes to; null when there is none yet.
+  std::shared_ptr<ThreadData> WritingTo() const;
+
+  std::string chosen_;
 };
 
 // The events of the learner's teams, in the order of their dates. A row opens what its event names.
@@ -88,15 +100,23 @@ class TeamEventRows : public RecordList {
 
 // A tutor's tutees, as the server lists them, after a row for her own work, the one whose work is
 // shown ticked. A row makes that one shown (see whose_work.h). OnRows and OnEmpty tell whether
-// there are tutees.
+// there are tutees. Without the server, the list that it last gave is shown, and OnUnreached
+// raised; OnUnknown when there is none, and then the chosen learner alone is listed. OnReached
+// once the server has answered.
 class TuteeList : public RecordList {
   REFLECTED(TuteeList, RecordList)
 
  public:
+  Event<> OnReached, OnUnreached, OnUnknown;
+
   void Fetch();
 
  protected:
   void Start() override { Fetch(); }
+
+ private:
+  // Null when the server could not be asked.
+  void Show(const std::vector<AccountRecords::TuteeData>* fetched);
 };
 
 // The activities of the ticked tutee whose last attempt waits for the tutor. A row continues that
@@ -107,6 +127,8 @@ class PendingAttemptList : public RecordList {
  public:
   // In place of OnRows and OnEmpty, when the work shown is the tutor's own.
   Event<> OnNoneChosen;
+  // In place of OnEmpty while the server cannot be reached: more may wait there.
+  Event<> OnNoneKnown;
 
   void Show();
 

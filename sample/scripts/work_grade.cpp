@@ -1,5 +1,7 @@
 #include "sample/scripts/work_grade.h"
 
+#include <algorithm>
+
 #include "app/app_controller.h"
 #include "engine/reflection/reflect.h"
 #include "sample/scripts/stage.h"
@@ -13,6 +15,7 @@ REFLECT(WorkGrade) {
   REFLECT_FIELD(OnNotDone);
   REFLECT_FIELD(OnUnderWay);
   REFLECT_FIELD(OnWaiting);
+  REFLECT_FIELD(OnAnswered);
   REFLECT_OPERATION(Check);
 }
 
@@ -26,11 +29,15 @@ void WorkGrade::Check() const {
     return;
   }
   const auto attempt = WhoseWork::LastAttempt(nodeId);
+  const auto graded = [&] {
+    if (AsksOnlyOpinions(nodeId)) return OnAnswered.Invoke();
+    OnGrade.Invoke(attempt->grade);
+  };
   switch (StageOf(attempt.get())) {
     case Stage::NotStarted:
       // An attempt that the server ended for lack of time has its grade.
       if (attempt) {
-        OnGrade.Invoke(attempt->grade);
+        graded();
       } else {
         OnNotDone.Invoke();
       }
@@ -42,9 +49,19 @@ void WorkGrade::Check() const {
       OnWaiting.Invoke();
       break;
     case Stage::Finished:
-      OnGrade.Invoke(attempt->grade);
+      graded();
       break;
   }
+}
+
+bool AsksOnlyOpinions(std::uint64_t activityNodeId) {
+  const AppController& app = AppController::Current();
+  const auto page = app.FindPageByNode(activityNodeId);
+  if (!page || page->kind() != PageKind::Activity || page->pageNode->children.empty()) return false;
+  return std::ranges::all_of(page->pageNode->children, [&](const auto& child) {
+    const auto item = app.FindPageByNode(child->id);
+    return item && item->kind() == PageKind::Survey;
+  });
 }
 
 }  // namespace VostDigital::TavioStudio::Sample

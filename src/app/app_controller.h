@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,7 +163,12 @@ class AppController : public AppState {
   void CallTuteeRegister(const std::string& tuteeEmail, const std::string& tuteeName,
                          std::int32_t profileId, bool sendMail, bool reportTutor, bool forceNew,
                          bool forceArchive, TuteeRegisterCallback done);
+  // A list that the server gives is kept on the device, and replaces the one kept before.
   void CallTutorGetTutees(TutorGetTuteesCallback done);
+  // The tutees that the server last listed for the current player, or none when no list is kept.
+  // Sign-out deletes its file.
+  std::optional<std::vector<AccountRecords::TuteeData>> KeptTutees() const;
+  std::string keptTuteesFilePath() const;
   void CallTuteeArchive(bool archived, TuteeArchiveCallback done);
   void CallSendMail(const std::string& filedata, const std::string& filename,
                     const std::string& filetype, SendMailCallback done);

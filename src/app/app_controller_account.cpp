@@ -1,7 +1,10 @@
 #include <utility>
 
 #include "app/app_controller.h"
+#include "app/internal/file_attempt.h"
+#include "foundation/io_utils.h"
 #include "server/runtime_server_manager.h"
+#include "state/local_copy.h"
 
 namespace VostDigital::TavioStudio {
 
@@ -43,10 +46,22 @@ void AppController::CallTuteeRegister(const std::string& tuteeEmail, const std::
 
 void AppController::CallTutorGetTutees(TutorGetTuteesCallback done) {
   RuntimeServerManager::GetTutorTutees(
-      *this, appId, currentUsername, [done = std::move(done)](const std::string&) {
+      *this, appId, currentUsername,
+      [path = keptTuteesFilePath(), done = std::move(done)](const std::string&) {
         const auto answer = RuntimeServerManager::getTutorTuteesResponse();
+        if (answer) TryFiles([&] { return LocalCopy::Write(path, *answer); });
         if (done) done(answer ? &answer->collection : nullptr);
       });
+}
+
+std::string AppController::keptTuteesFilePath() const {
+  return IOUtils::CombinePaths({playerFolder(), FileNamePlayerTutees});
+}
+
+std::optional<std::vector<AccountRecords::TuteeData>> AppController::KeptTutees() const {
+  AccountRecords::TuteesResponse kept;
+  if (!TryFiles([&] { return LocalCopy::ReadInto(keptTuteesFilePath(), kept); })) return {};
+  return std::move(kept.collection);
 }
 
 void AppController::CallTuteeArchive(bool archived, TuteeArchiveCallback done) {

@@ -91,7 +91,7 @@ bool ProvideDesktopDevices(Runtime& runtime, const DesktopOptions& options) {
   runtime.Provide<DeviceScreen>(std::make_unique<DesktopScreen>());
   runtime.Provide<MediaDevices>(std::make_unique<DesktopMedia>());
   runtime.Provide<PdfDocuments>(std::make_unique<DesktopPdf>());
-  runtime.Provide<WebViews>(std::make_unique<DesktopWebViews>());
+  runtime.Provide<WebViews>(std::make_unique<DesktopWebViews>(folders.data + "/web"));
   runtime.Provide<Permissions>(std::make_unique<DesktopPermissions>());
   runtime.Provide<Dialogs>(std::make_unique<WindowDialogs>());
   runtime.Provide<Gallery>(

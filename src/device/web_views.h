@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,15 +27,14 @@ struct WebViewSettings {
 // destroying it removes it. Its notifications arrive inside a frame.
 class NativeWebView : public Object {
  public:
-  // The longest address that a view loads. A longer one shows nothing, and reports no failure.
-  static constexpr std::size_t kLongestAddress = 2 * 1024 * 1024;
-
   // The screen turned. The view keeps its frame until it is given another.
   Event<> orientationChanged;
   // Key codes of the device that reached the view while it had the focus; 4 is the back key.
   Event<int> keyCodeReceived;
   // A page could not be loaded; the view shows its own notice instead.
   Event<const std::string&> loadFailed;
+  // A page was loaded, of the address or the document last given.
+  Event<> loadSucceeded;
   // The page asks to close the view. Without an answer of yes it stays.
   std::function<bool()> mayClose;
   // The page went to an address of a scheme that was added: the view stays where it was.
@@ -45,7 +43,12 @@ class NativeWebView : public Object {
   virtual void Configure(const WebViewSettings& settings) = 0;
   // In world coordinates: pixels from the screen's bottom-left corner.
   virtual void SetFrame(Rect frame) = 0;
+  // An address over 2 MiB shows nothing, and reports no failure.
   virtual void Load(const std::string& address) = 0;
+  // An HTML document of any size, in the charset that it names, else UTF-8. It is shown as one of
+  // its own, with an origin that no other page shares: it reads no local file, and its relative
+  // links lead nowhere.
+  virtual void LoadDocument(const std::string& html) = 0;
   // Over that many seconds. Without a fade it appears at once.
   virtual void Show(bool fade, double seconds) = 0;
   virtual void Hide() = 0;

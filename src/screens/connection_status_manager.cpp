@@ -1,7 +1,6 @@
 #include "screens/connection_status_manager.h"
 
 #include "device/device_info.h"
-#include "device/dialogs.h"
 #include "engine/core/runtime.h"
 #include "engine/reflection/reflect.h"
 #include "engine/scene/scene_manager.h"
@@ -9,14 +8,6 @@
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio {
-namespace {
-
-void ExplainOnFallback(std::string title, std::string message) {
-  if (Service<SceneManager>().activeSceneName() != "Fallback") return;
-  Service<Dialogs>().Show({std::move(title), std::move(message), {"OK"}});
-}
-
-}  // namespace
 
 REFLECT(ConnectionStatusManager) {
   REFLECT_FIELD(connected);
@@ -30,8 +21,7 @@ REFLECT(ConnectionStatusManager) {
 void ConnectionStatusManager::Start() {
   Log::Message("{}", Service<SceneManager>().activeSceneName());
   if (Service<DeviceInfo>().reachability() == Reachability::None) {
-    Show(AppState::GetI18n("app.no.internet", "No Internet"), noInternet, red);
-    return ExplainOnFallback(message->text(), "Check your intert connection and try again.");
+    return Show(AppState::GetI18n("app.no.internet", "No Internet"), noInternet, red);
   }
   RuntimeServerManager::GetServerStatus(*this,
                                         std::bind_front(&ConnectionStatusManager::ShowPing, this));
@@ -42,7 +32,6 @@ void ConnectionStatusManager::ShowPing(std::int64_t code, const std::string& err
 
   Show(AppState::GetI18n("app.no.connection", "No Connection"), noConnection, orange);
   Log::Error("{} {}", code, error);
-  ExplainOnFallback(std::to_string(code), error);
 }
 
 void ConnectionStatusManager::Show(std::string text, std::shared_ptr<Sprite> icon,

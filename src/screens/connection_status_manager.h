@@ -10,8 +10,9 @@
 
 namespace VostDigital::TavioStudio {
 
-// Finds out once, when it starts, whether the server can be reached. On "Fallback" it also explains
-// a failure in a message box.
+// Finds out once, when it starts, whether the server can be reached, and shows it. The screen that
+// it sits on says what to do about a failure in its own words, so it opens no box: the transport's
+// text goes only to the log.
 class ConnectionStatusManager : public Component {
   REFLECTED(ConnectionStatusManager, Component)
 

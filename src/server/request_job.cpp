@@ -23,6 +23,7 @@ HttpHeader AcceptJson() { return {RequestJob::HttpRequestHeaderAccept, kJsonType
 // Of the requests to the server, not of those for local files or other hosts.
 struct ServerReach {
   bool reached = true;
+  Event<> reachedAgain;
 };
 
 std::unique_ptr<HttpTransfer> Start(HttpRequest request) {
@@ -70,6 +71,8 @@ auto RequestJob::SendDeleteWebRequest(std::string url) -> Transfer {
 }
 
 bool RequestJob::lastRequestReachedServer() { return Service<ServerReach>().reached; }
+
+Event<>& RequestJob::onServerReachedAgain() { return Service<ServerReach>().reachedAgain; }
 
 WaitUntil RequestJob::EndOf(const HttpTransfer& transfer) {
   return WaitUntil([&transfer] { return transfer.isDone(); });
@@ -138,10 +141,14 @@ Routine RequestJob::RunCoroutine(Call call, Reader read, Completion done) {
   co_await EndOf(*call.transfer);
   const Outcome outcome = TryParseRequestResult(call.transfer->response(), read);
   const std::string host = GetHostURL();
+  bool cameBack = false;
   if (!host.empty() && call.transfer->request().url.starts_with(host + '/')) {
-    Service<ServerReach>().reached = outcome.status != 0;
+    ServerReach& reach = Service<ServerReach>();
+    cameBack = !reach.reached && outcome.status != 0;
+    reach.reached = outcome.status != 0;
   }
   LogResult(call, outcome);
+  if (cameBack) Service<ServerReach>().reachedAgain.Invoke();
   done(outcome);
 }
 

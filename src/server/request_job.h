@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/http.h"
+#include "engine/core/event.h"
 #include "engine/json/json.h"
 #include "engine/scene/component.h"
 #include "server/base_server_connection_manager.h"
@@ -41,6 +42,9 @@ class RequestJob : public BaseServerConnectionManager, public ResponseCache {
   // after one that no answer ended, such as every request without a connection. True before the
   // first.
   static bool lastRequestReachedServer();
+  // Raised when the server answers a request after one that no answer ended: the connection is
+  // back. Its listeners run before that request's callback, so a failure there cannot hide it.
+  static Event<>& onServerReachedAgain();
 
  protected:
   using Transfer = std::unique_ptr<HttpTransfer>;

@@ -34,6 +34,8 @@ struct FolderLayout {
   static constexpr std::string_view FileNamePlayerMessenger = "playerMessenger.json";
   static constexpr std::string_view FileNamePlayerTeams = "playerTeams.json";
   static constexpr std::string_view FileNamePlayerTeamsEvents = "playerTeamsEvents.json";
+  // The tutees that the server last listed for a tutor.
+  static constexpr std::string_view FileNamePlayerTutees = "playerTutees.json";
   // In its language folders.
   static constexpr std::string_view FileNamePlayerNotifications = "playerNotifications.json";
   // In a team's folder.

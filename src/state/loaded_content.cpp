@@ -35,8 +35,14 @@ void LoadedContent::setNodesNotAllowedCollection(
     std::shared_ptr<const NodesNotAllowedCollection> nodes) {
   notAllowed_ = std::move(nodes);
   notAllowedIds_.clear();
+  isNotAllowedUnknown_ = false;
   if (!notAllowed_) return;
   notAllowedIds_.insert(notAllowed_->collection.begin(), notAllowed_->collection.end());
+}
+
+void LoadedContent::setNodesNotAllowedUnknown() {
+  setNodesNotAllowedCollection(nullptr);
+  isNotAllowedUnknown_ = true;
 }
 
 void LoadedContent::setNodeTagsCollection(std::shared_ptr<const NodeTagsCollection> tags) {
@@ -73,7 +79,10 @@ const DownloadPointData* LoadedContent::GetDownloadPointData(std::uint64_t nodeI
 }
 
 bool LoadedContent::IsNodeAllowed(std::uint64_t nodeId) const {
-  if (!notAllowedIds_.contains(nodeId)) return true;
+  const bool mayBeClosed = isNotAllowedUnknown_
+                               ? !pageCollection() || nodeId != pageCollection()->rootPageNodeId
+                               : notAllowedIds_.contains(nodeId);
+  if (!mayBeClosed) return true;
   const NodeTagsData* tags = FindNodeTags(nodeId);
   return tags && std::ranges::any_of(playerTeamData().collection, [tags](const TeamData& team) {
            return team.Satisfies(*tags) && team.isTeamAvailable();

@@ -37,6 +37,10 @@ class LoadedContent {
   void setDownloadPointsCollection(std::shared_ptr<const DownloadPointsCollection> points);
   const NodesNotAllowedCollection* nodesNotAllowedCollection() const { return notAllowed_.get(); }
   void setNodesNotAllowedCollection(std::shared_ptr<const NodesNotAllowedCollection> nodes);
+  // The player's list is neither on the device nor answered, as after a sign-in whose later
+  // requests failed. Until it is set, it could close any node but the root, so those stay closed.
+  void setNodesNotAllowedUnknown();
+  bool isNodesNotAllowedUnknown() const { return isNotAllowedUnknown_; }
   const NodeTagsCollection* nodeTagsCollection() const { return tags_.get(); }
   void setNodeTagsCollection(std::shared_ptr<const NodeTagsCollection> tags);
 
@@ -58,8 +62,8 @@ class LoadedContent {
   // The node's own point, or else, unless `excludeChildren`, the first that covers it.
   const DownloadPointData* GetDownloadPointData(std::uint64_t nodeId, bool excludeChildren) const;
 
-  // A node on the player's not-allowed list opens only through an available team that satisfies
-  // its tags.
+  // A node on the player's not-allowed list, or any but the root while that list is unknown,
+  // opens only through an available team that satisfies its tags.
   bool IsNodeAllowed(std::uint64_t nodeId) const;
   bool IsPageAllowed(std::uint64_t pageId) const;
   // A page of the node's download point (without one, of the app) is newer than its download.
@@ -80,6 +84,7 @@ class LoadedContent {
   PageTree tree_;
   ByNode<DownloadPointData> ownPoints_, coveringPoints_;
   std::unordered_set<std::uint64_t> notAllowedIds_;
+  bool isNotAllowedUnknown_ = false;
   ByNode<NodeTagsData> tagsByNode_;
 };
 

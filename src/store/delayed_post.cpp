@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "server/request_job.h"
 #include "state/app_state.h"
 
 namespace VostDigital::TavioStudio {
@@ -12,7 +13,10 @@ DelayedPost::DelayedPost(StoreInternal& internal, std::string subject, double de
     : internal_(internal),
       subject_(std::move(subject)),
       delaySeconds_(delaySeconds),
-      post_(std::move(post)) {}
+      post_(std::move(post)) {
+  // The internal owns this, so its end drops the listener.
+  RequestJob::onServerReachedAgain().AddListener(&internal_, [this] { OnServerReachedAgain(); });
+}
 
 Routine DelayedPost::WaitUntilIdle() const {
   while (isPosting()) co_await RoutineHandle(inFlight_);
@@ -52,6 +56,12 @@ Routine DelayedPost::Wait() {
   // This post takes what is dirty now, so a later change needs a wait of its own.
   wait_ = {};
   co_await Start();
+}
+
+void DelayedPost::OnServerReachedAgain() {
+  // A post under way takes what is dirty, and one that is asked for meanwhile follows it.
+  if (isPosting() || !AppState::instance() || !internal_.owner().isSignedIn()) return;
+  Now();
 }
 
 }  // namespace VostDigital::TavioStudio

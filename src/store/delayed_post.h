@@ -8,7 +8,9 @@
 namespace VostDigital::TavioStudio {
 
 // When a store posts: at most one wait and one post at a time, and no request for a post is lost.
-// It is a member of its internal, whose StopRoutines ends both.
+// It is a member of its internal, whose StopRoutines ends both. When the server answers again after
+// a request that found no connection, what is dirty is posted at once, in place of the wait: a
+// post that failed offline is not retried by itself, and the next change may be far off.
 class DelayedPost {
  public:
   // Starts a post of what is dirty, or gives none. It is not called unless the owner is signed in.
@@ -16,6 +18,8 @@ class DelayedPost {
 
   // `subject` is for the log: "Will not post dirty SUBJECT because AppController is null."
   DelayedPost(StoreInternal& internal, std::string subject, double delaySeconds, Post post);
+  DelayedPost(const DelayedPost&) = delete;
+  DelayedPost& operator=(const DelayedPost&) = delete;
 
   bool isWaitingForPost() const { return wait_.isRunning(); }
   bool isPosting() const { return inFlight_.isRunning(); }
@@ -32,6 +36,7 @@ class DelayedPost {
  private:
   bool HasController() const;
   Routine Wait();
+  void OnServerReachedAgain();
 
   StoreInternal& internal_;
   std::string subject_;

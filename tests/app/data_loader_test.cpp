@@ -218,11 +218,12 @@ TEST_F(DataLoaderTest, WhateverTheServerDoesWithItsPostsTheLoadEndsSoonAndKeepsT
   } cases[] = {
       {"never answers",
        [](auto& server) { server.Stall({.piece = "POST ", .times = Dev::Match::kAlways}); }, 21, 1},
+      // Three tries, and one more once a fetch is answered: to the player, the server is back.
       {"hangs up",
        [](auto& server) {
          server.Cut({.piece = "POST ", .times = Dev::Match::kAlways}, Dev::When::BeforeActing);
        },
-       2, 3},
+       2, 4},
       {"refuses",
        [](auto& server) { server.Refuse({.piece = "POST ", .times = Dev::Match::kAlways}); }, 2, 3},
       {"is away", [](auto& server) { server.setOnline(false); }, 2, 0},
@@ -254,23 +255,54 @@ TEST_F(DataLoaderTest, WhateverTheServerDoesWithItsPostsTheLoadEndsSoonAndKeepsT
   }
 }
 
-TEST_F(DataLoaderTest, AFullDiskEndsInTheMissingContentsDialog) {
+TEST_F(DataLoaderTest, AFullDiskSaysThatTheDownloadStopped) {
   Restart();
   files().failIf = [](const FileOperation& step) {
     // One download gets as far as its transfer.
     return step.kind == FileOperation::Kind::Append && !step.path.ends_with("HO/.nomedia");
   };
-  Load();
-  ExpectAllLoaded();
-  app().ProceedAfterDataLoader();
-  Answer("app.resume");
-  EXPECT_EQ(Answer("app.cancel").title, "app.missing.contents");
+  Await(app().InitApp());
+  const RoutineHandle loader = app().InitDataLoader();
+  EXPECT_EQ(Answer("app.cancel").title, "app.download.stopped");
+  Await(loader);
+  EXPECT_EQ(finishCount, 0);
+  EXPECT_EQ(Service<FallbackMessage>().message, "app.missing.page.contents");
+  EXPECT_TRUE(app().FindPageByNode(1));
   EXPECT_THAT(TakeErrors(),
               AllOf(Contains(HasSubstr("nodesNotAllowed.json")), Each(Not(HasSubstr("/ANA/")))));
 
   RestartAndLoad();
   EXPECT_THAT(Fetched(), SizeIs(kCollectionCount));
   EXPECT_THAT(Stored(), ElementsAre("HOME1", "INTRO1"));
+}
+
+// The connection goes after the pages have come: the learner is told, may try again, and is left
+// on a screen that tries the whole load again, which works once the connection is back.
+TEST_F(DataLoaderTest, AFirstDownloadCutOffSaysSoAndRecoversWhenTheConnectionReturns) {
+  Restart();
+  server.Cut({"/download/", 0, Dev::Match::kAlways}, Dev::When::BeforeActing);
+  Await(app().InitApp());
+  const RoutineHandle loader = app().InitDataLoader();
+  const Dialog stopped = Answer("app.retry");
+  EXPECT_EQ(stopped.title, "app.download.stopped");
+  EXPECT_EQ(stopped.message, "app.download.stopped.message");
+  EXPECT_EQ(Answer("app.cancel").title, "app.download.stopped");
+  Await(loader);
+  EXPECT_EQ(finishCount, 0);
+  const FallbackMessage fallback = Service<FallbackMessage>();
+  ASSERT_TRUE(fallback.actionCallback);
+  EXPECT_EQ(fallback.message, "app.missing.page.contents");
+  EXPECT_EQ(fallback.actionName, "app.retry");
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Empty reply from server")));
+
+  // What the retry of the fallback screen starts, through the loader's scene.
+  server.ClearFaults();
+  Await(app().InitDataLoader());
+  EXPECT_EQ(finishCount, 1);
+  EXPECT_THAT(Stored(), ElementsAre("HOME1", "INTRO1"));
+  EXPECT_THAT(dialogs().open, IsEmpty());
+  // Without the screens, the fallback scene has no script of its own here.
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("FallbackSceneManager")));
 }
 
 // A page of the branch that the loader is fetching waits for those files instead of offering them.

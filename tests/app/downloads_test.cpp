@@ -127,7 +127,11 @@ TEST_F(DownloadsTest, RecordsOnlyThePagesThatAreWhole) {
   app().OnWillDownloadNodeData.AddListener(
       nullptr, [&](const auto& values) { announced.push_back(values.pageNode->id); });
   server.Truncate({"/download/B"});
-  Await(app().DownloadPageNode(2, false, {}));
+  int givenUp = 0;
+  const RoutineHandle download = app().DownloadPageNode(2, false, [&givenUp] { ++givenUp; });
+  EXPECT_EQ(Answer("app.cancel").title, "app.download.stopped");
+  Await(download);
+  EXPECT_EQ(givenUp, 1);
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("B: ")));
   EXPECT_THAT(FinishedNodes(), ElementsAre(1, 3));
   EXPECT_THAT(
@@ -171,6 +175,33 @@ TEST_F(DownloadsTest, AsksFirst) {
   Await(download);
   EXPECT_THAT(FinishedNodes(), ElementsAre(1, 2));
   EXPECT_EQ(refusals, 1);
+}
+
+// Asked while the server does not answer, the question says so; trying again once it does
+// downloads at once, without asking about the size a second time.
+TEST_F(DownloadsTest, AQuestionWithoutTheServerSaysSoAndTriesAgain) {
+  Hold({{1, 0, {"A", "B"}}, {2, 1}}, {{1, "1,2"}});
+  int refusals = 0;
+  server.setOnline(false);
+  RoutineHandle download = app().DownloadPageNode(1, true, [&] { ++refusals; });
+  const Dialog offline = Answer("app.retry");
+  EXPECT_EQ(offline.title, "app.no.connection");
+  EXPECT_EQ(offline.message, "app.download.offline");
+  EXPECT_EQ(offline.first.caption, "app.retry");
+  EXPECT_EQ(Answer("app.cancel").title, "app.no.connection");
+  Await(download);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_THAT(FinishedNodes(), IsEmpty());
+
+  download = app().DownloadPageNode(1, true, [&] { ++refusals; });
+  ASSERT_TRUE(AdvanceUntil([] { return !dialogs().open.empty(); }));
+  server.setOnline(true);
+  EXPECT_EQ(Answer("app.retry").title, "app.no.connection");
+  Await(download);
+  EXPECT_THAT(dialogs().open, IsEmpty());
+  EXPECT_THAT(FinishedNodes(), ElementsAre(1, 2));
+  EXPECT_EQ(refusals, 1);
+  TakeErrors();
 }
 
 TEST_F(DownloadsTest, FilesWithoutSizesGiveAProgressAllTheSame) {

@@ -122,7 +122,7 @@ TEST_F(NavigationTest, AMoveThatEndsEarlyChangesNothing) {
     // The server does not have the file either.
     Do(move);
     Answer("app.resume");
-    EXPECT_EQ(dialogs().open.at(0).title, "app.missing.contents");
+    EXPECT_EQ(dialogs().open.at(0).title, "app.download.stopped");
     Answer("app.cancel");
     expectNoChange();
 
@@ -132,8 +132,36 @@ TEST_F(NavigationTest, AMoveThatEndsEarlyChangesNothing) {
     dataFolder().Put(FileOfNode2(), "bytes");
     Answer("app.retry");
     EXPECT_EQ(History(), "1 [2] 3");
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("one or more contents are missing")).Times(2));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("status 404")).Times(2));
   }
+}
+
+// The page of node 3 has no file of its own, but its branch has one, which the download leaves out.
+TEST_F(NavigationTest, ABranchWhoseDownloadStopsIsNotOpenedAsIfItWereWhole) {
+  auto points = std::make_shared<DownloadPointsCollection>(*app().downloadPointsCollection());
+  points->collection[2] = {3, "3,2"};
+  app().setDownloadPointsCollection(points);
+  Open(4);
+  IOUtils::DeleteFile(FileOfNode2());
+  ++pages.collection[2]->version;
+  server.Cut({"/download/", 0, Dev::Match::kAlways}, Dev::When::BeforeActing);
+  EXPECT_TRUE(app().LoadPageByNode(3, {}));
+  Settle();
+  ASSERT_EQ(dialogs().open.size(), 1U);
+  EXPECT_EQ(dialogs().open.at(0).title, "app.download");
+  Answer("app.resume");
+  ASSERT_EQ(dialogs().open.size(), 1U);
+  EXPECT_EQ(dialogs().open.at(0).title, "app.download.stopped");
+  Answer("app.cancel");
+  EXPECT_EQ(History(), "[4]");
+  EXPECT_FALSE(overlay().isShown || app().isLoadingPage);
+
+  server.ClearFaults();
+  dataFolder().Put(FileOfNode2(), "bytes");
+  EXPECT_TRUE(app().LoadPageByNode(3, {}));
+  Settle();
+  EXPECT_EQ(History(), "4 [3]");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Empty reply from server")));
 }
 
 TEST_F(NavigationTest, TheBackKeyGoesBackAndThenOffersToQuit) {

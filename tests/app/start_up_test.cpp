@@ -5,6 +5,7 @@ namespace VostDigital::TavioStudio {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -82,6 +83,23 @@ TEST_F(StartUpTest, ThePackedModeAsksNoServer) {
   EXPECT_EQ(Hello(), "Boxed");
   EXPECT_THAT(server.Received(), IsEmpty());
   EXPECT_EQ(app().contentUpdateMode, AppState::ContentUpdateMode::Default);
+}
+
+// So that its fallback screen speaks the learner's language. The server's table replaces it.
+TEST_F(StartUpTest, AFirstStartWithoutTheServerTakesTheTextsPackedWithTheInstallation) {
+  packedFolder().Put("Apps/DE/DEMO/pt_BR/i18n.json", Texts("pt_BR", "Empacotado"));
+  server.setOnline(false);
+  for (const Mode mode : {Mode::Live, Mode::Default}) {
+    Start({.contentDownloadMode = mode, .languageCode = "pt_BR"});
+    Await(app().InitApp());
+    EXPECT_EQ(Hello(), "Empacotado");
+    EXPECT_THAT(dataFolder().AllFiles(), Each(Not(HasSubstr("i18n.json"))));
+  }
+  server.setOnline(true);
+  Start({.languageCode = "pt_BR"});
+  Await(app().InitApp());
+  EXPECT_EQ(Hello(), "Olá");
+  TakeErrors();
 }
 
 TEST_F(StartUpTest, TheTextsFollowTheStoredLanguageThenTheDeviceThenTheApp) {
@@ -195,6 +213,17 @@ TEST_F(StartUpTest, EachFallbackLeadsBackOntoTheRoad) {
   PressFallbackButton();
   EXPECT_EQ(scene(), "DataLoader");
   EXPECT_FALSE(app().initialized);
+}
+
+TEST_F(StartUpTest, ALiveStartWithoutTheServerSaysThatItNeedsOneInTheAppsWords) {
+  // Only the table of texts arrives, and it lacks these keys, so that a text shows its key.
+  server.Cut({"/player/app/", 0, Dev::Match::kAlways}, Dev::When::BeforeActing);
+  Start({.contentDownloadMode = Mode::Live});
+  LoadAndProceed();
+  ASSERT_EQ(scene(), "Fallback");
+  EXPECT_EQ(fallback().message, "app.live.needs.connection");
+  EXPECT_EQ(fallback().actionName, "app.retry");
+  TakeErrors();
 }
 
 TEST_F(StartUpTest, AFirstNodeOpensAboveTheRoot) {

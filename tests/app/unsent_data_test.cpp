@@ -81,6 +81,25 @@ TEST_F(UnsentDataTest, PostsATuteesWorkOnlyWhileOneIsSelected) {
   EXPECT_THAT(server.Get("players/rui/preferences.json"), HasSubstr("two"));
 }
 
+TEST_F(UnsentDataTest, WhatWaitsIsPostedOnceTheServerAnswersAgain) {
+  Load();
+  app().currentTuteeUsername = "rui";
+  server.setOnline(false);
+  Work();
+  TavioPlayerPrefsTutee::SetString("level", "two");
+  Await(app().PostAllDirtyData());
+  EXPECT_EQ(server.Get("players/ana/preferences.json").find("green"), std::string::npos);
+  TakeErrors();
+
+  // Nothing changes after this: the next poll that is answered is what sends it all.
+  server.setOnline(true);
+  server.ForgetReceived();
+  Advance(app().appData->notificationCooldown);
+  ExpectWorkOnServer();
+  EXPECT_THAT(server.Get("players/rui/preferences.json"), HasSubstr("two"));
+  EXPECT_EQ(CountRequests("POST /tavio/player/v2/prefs/"), 2U);
+}
+
 TEST_F(UnsentDataTest, SignOutPostsAllAndLeavesNothingOfTheLearner) {
   Service<SceneLibrary>().AddFile("welcome.yaml", "- name: Page");
   CachedLogin::Store({.username = kUser});

@@ -86,7 +86,10 @@ TEST_F(DownloadLinkTest, AFailedDownloadTellsWhatIsStillMissing) {
   Open();
   Said();
   Click("Get");
-  EXPECT_THAT(Said(), ElementsAre("finished", "missing 0.5"));
+  ASSERT_TRUE(AdvanceUntil([] { return !dialogs().open.empty(); }));
+  EXPECT_EQ(dialogs().open.front().title, AppState::GetI18n("app.download.stopped"));
+  dialogs().Press(AppState::GetI18n("app.cancel"));
+  EXPECT_THAT(Said(), ElementsAre("missing 0.5"));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("SMALL: ")));
 
   server.ClearFaults();

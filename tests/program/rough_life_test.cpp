@@ -42,9 +42,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kScene = "OnSceneLoaded: ";
 constexpr const char* kWelcome = "OnSceneLoaded: Welcome";
 constexpr const char* kSignedIn = "Current username: ";
-// Logged as the missing-contents dialog opens.
-constexpr const char* kMissingContents =
-    "Ignoring request to load page because one or more contents are missing.";
+// Logged as the dialog that offers to try a download again opens.
+constexpr const char* kDownloadStopped = "The download ended with ";
 // Logged before a download's size is offered to the learner.
 constexpr const char* kDownloadOffer = "TOTAL BYTES TO DOWNLOAD";
 
@@ -385,7 +384,7 @@ TEST_F(RoughLifeTest, ReachesHomeOnlineWhateverIsDoneToOneOfItsFiles) {
   std::cout << "Damaged " << cases.size() << " times over " << files.size() << " files.\n";
 }
 
-TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {
+TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInADialogThatTriesAgain) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can mount the small disk.";
   ASSERT_NO_FATAL_FAILURE(Start(data.path()));
   ASSERT_TRUE(ReachHome()) << output;
@@ -412,8 +411,8 @@ TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {
   ASSERT_NO_FATAL_FAILURE(Start(disk.path()));
   xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(player.processId()),
            "windowfocus", "--sync"});
-  // The data loader's download fails. Opening the home page then offers that branch again; the
-  // learner takes the offer with Enter, and that download fails as well.
+  // The data loader's download fails, and the dialog that says so holds the home page back. Were a
+  // page to offer its branch, the learner would take the offer with Enter.
   std::size_t offersTaken = 0;
   const auto dialogShown = [&](std::size_t times) {
     return [&, times] {
@@ -421,12 +420,12 @@ TEST_F(RoughLifeTest, AFullDiskDuringADownloadEndsInTheMissingContentsDialog) {
         ++offersTaken;
         xdotool({"key", "Return"});
       }
-      return Count(output, kMissingContents) >= times;
+      return Count(output, kDownloadStopped) >= times;
     };
   };
   ASSERT_TRUE(Drive(dialogShown(1), std::chrono::seconds(90))) << output;
   EXPECT_THAT(output, testing::Not(testing::HasSubstr(kHome)));
-  // The dialog answers: Enter is its first button, which tries again.
+  // Enter is the dialog's first button, which tries again, and that download fails as well.
   xdotool({"key", "Return"});
   EXPECT_TRUE(Drive(dialogShown(2), std::chrono::seconds(60))) << output;
   Stop();

@@ -10,6 +10,7 @@
 #include "records/progress/progress_manager.h"
 #include "sample/sample_app_test.h"
 #include "server/runtime_server_manager.h"
+#include "server/server_check.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -63,6 +64,7 @@ TEST_F(LearnerPagesTest, SigningOutAsksFirstAndSaysWhenTheServerCannotBeReached)
   const auto scene = [] { return Service<SceneManager>().activeSceneName(); };
   const auto ask = [&](const char* message) {
     Click("SignOut");
+    Advance(ServerCheck::kPatienceSeconds);
     ASSERT_EQ(dialogs().open.size(), 1U);
     EXPECT_EQ(dialogs().open.front().title, AppState::GetI18n("sample.sign.out.question"));
     EXPECT_EQ(dialogs().open.front().message, AppState::GetI18n(message));
@@ -83,6 +85,45 @@ TEST_F(LearnerPagesTest, SigningOutAsksFirstAndSaysWhenTheServerCannotBeReached)
   dialogs().Press(AppState::GetI18n("sample.profile.sign.out"));
   ASSERT_TRUE(AdvanceUntil([&] { return scene() == "Welcome"; }));
   EXPECT_TRUE(CachedLogin::Get()->invalid);
+  TakeErrors();
+}
+
+// Whatever the last request met, and whether the server answers at once or not at all.
+TEST_F(LearnerPagesTest, TheSignOutQuestionLooksAtTheServerAsItOpensAndKnowsATeamMember) {
+  const struct {
+    bool online, stalls;
+    std::string teamToken;
+    const char* message;
+  } cases[] = {{true, false, "", "sample.sign.out.again"},
+               {false, false, "", "sample.sign.out.offline"},
+               {true, true, "", "sample.sign.out.offline"},
+               {true, false, "class-a", "sample.sign.out.team"},
+               {false, false, "class-a", "sample.sign.out.team.offline"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", row.message, row.stalls));
+    // The last request met the other state.
+    server.setOnline(!row.online);
+    Open("messenger");
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return RuntimeServerManager::lastRequestReachedServer() == !row.online; }));
+    Open("home");
+    server.setOnline(row.online);
+    if (row.stalls) server.Stall({"/ping"});
+    app().currentTeamToken = row.teamToken;
+
+    Click("SignOut");
+    if (row.stalls) {
+      EXPECT_FALSE(AdvanceUntil([&] { return !dialogs().open.empty(); },
+                                ServerCheck::kPatienceSeconds - 0.1));
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return !dialogs().open.empty(); }, 0.2));
+    Advance(0.5);
+    ASSERT_EQ(dialogs().open.size(), 1U);
+    EXPECT_EQ(dialogs().open.front().message, AppState::GetI18n(row.message));
+    dialogs().Press(AppState::GetI18n("app.cancel"));
+    server.ClearFaults();
+    Advance(1);
+  }
   TakeErrors();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/controls/button.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 #include "prefs/tavio_player_prefs.h"
@@ -65,6 +66,37 @@ TEST_F(ProfilePageTest, TheUploadWaitsForAPictureAndSaysHowItWent) {
   Settle();
   EXPECT_FALSE(IsUploadable()) << "The server holds no picture now.";
   EXPECT_FALSE(IsRemovable());
+  EXPECT_EQ(Said("Uploaded"), "blank");
+}
+
+// Offline the server keeps the picture, and so does the page, which says that it could not remove
+// it. Nothing is sent later: the learner may press again. Once removed, the picture is gone from
+// the page, which is all that there is to say.
+TEST_F(ProfilePageTest, ARemovalThatTheServerDidNotTakeLeavesThePictureAndSaysSo) {
+  Pick();
+  Click("Upload");
+  ASSERT_TRUE(AdvanceUntil([] { return !Find("Upload/Busy").activeSelf(); }));
+  const std::shared_ptr<Texture> picture = Find<RawImage>("Preview").texture();
+  ASSERT_NE(picture, nullptr);
+
+  server.setOnline(false);
+  Click("Remove");
+  EXPECT_TRUE(Find("Remove/Busy").activeSelf());
+  ASSERT_TRUE(AdvanceUntil([] { return !Find("Remove/Busy").activeSelf(); }));
+  Settle();
+  EXPECT_EQ(Find<RawImage>("Preview").texture(), picture);
+  EXPECT_TRUE(IsRemovable());
+  EXPECT_EQ(Said("Uploaded"), AppState::GetI18n("sample.profile.remove.failed"));
+  TakeErrors();
+
+  server.setOnline(true);
+  Open("home");
+  Open("profile");
+  ASSERT_TRUE(AdvanceUntil([] { return Find<RawImage>("Preview").texture() != nullptr; }));
+  Click("Remove");
+  ASSERT_TRUE(AdvanceUntil([] { return !Find("Remove/Busy").activeSelf(); }));
+  Settle();
+  EXPECT_EQ(Find<RawImage>("Preview").texture(), nullptr);
   EXPECT_EQ(Said("Uploaded"), "blank");
 }
 

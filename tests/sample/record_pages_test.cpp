@@ -11,6 +11,8 @@
 #include "records/messenger/messenger_manager.h"
 #include "records/notifications/notification_manager.h"
 #include "sample/record_list_page.h"
+#include "sample/scripts/whose_work.h"
+#include "state/local_copy.h"
 #include "support/app/app_test.h"
 
 namespace VostDigital::TavioStudio {
@@ -56,6 +58,7 @@ class RecordPagesTest : public AppTest {
 };
 
 using Lines = std::vector<std::string>;
+using testing::ElementsAre;
 
 TEST_F(RecordPagesTest, NoticesShowTheUnreadAndARowMarksItsOneRead) {
   server.Put("en_US/notifications.json", R"({"content":[
@@ -101,7 +104,7 @@ TEST_F(RecordPagesTest, MessagesAreListedAndOneWrittenGoesToTheFirstConversation
               testing::HasSubstr(R"("sender":{"appPlayer":"ana","appPlayerName":"Ana Lima",)"));
 }
 
-TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsOnceALearnerWritesInIt) {
+TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsAfterTheOthersOnceALearnerWritesInIt) {
   app().appData =
       std::make_shared<AppData>(AppData{.langs = {{.code = "en_US"}, {.code = "pt_BR"}}});
   app().currentLanguageCode = "en_US";
@@ -124,12 +127,13 @@ TEST_F(RecordPagesTest, AConversationInAnotherLanguageShowsOnceALearnerWritesInI
   list<Sample::MessageList>().Send("Hi");
   app().currentLanguageCode = "pt_BR";
   list<Sample::MessageList>().Show();
-  EXPECT_EQ(Rows(), (Lines{"Clara · Perguntas / Olá", "Clara · Questions / Hello",
-                           "sample.messenger.you · Questions / Hi\nsample.messenger.waiting",
-                           "Clara · Notes / Read this"}));
-  // A reply follows the exchange that was written in last, whatever its language.
+  // The exchange in the other language comes after those of the one shown, and a new message
+  // goes to the first of these.
+  EXPECT_EQ(Rows(), (Lines{"Clara · Perguntas / Olá", "Clara · Notes / Read this",
+                           "Clara · Questions / Hello",
+                           "sample.messenger.you · Questions / Hi\nsample.messenger.waiting"}));
   list<Sample::MessageList>().Send("Oi");
-  EXPECT_THAT(Rows().at(3), testing::StartsWith("sample.messenger.you · Questions / Oi"));
+  EXPECT_THAT(Rows().at(1), testing::StartsWith("sample.messenger.you · Perguntas / Oi"));
 }
 
 TEST_F(RecordPagesTest, AFailedFetchOrPostSaysSoUntilTheServerAnswersAgain) {
@@ -228,6 +232,59 @@ TEST_F(RecordPagesTest, ATutorSeesTheTuteesNotArchivedAndARowSelectsOneOrHerOwnW
   Answered();
   EXPECT_EQ(app().currentTuteeUsername, "");
   EXPECT_THAT(Rows(), testing::UnorderedElementsAre("✓ " + own, "Rui Dias / rui", "eva / eva"));
+}
+
+TEST_F(RecordPagesTest, TheTuteesAreKeptAndWithoutTheServerTheListsSayWhatIsNotKnown) {
+  server.AddPlayer("rui", R"({"tutor":"ana","playername":"Rui Dias"})");
+  server.AddPlayer("eva", R"({"tutor":"ana"})");
+  Open("TuteeList");
+  Answered();
+  Click(Spot(*Shown().at(1)));
+  Answered();
+  ASSERT_EQ(app().currentTuteeUsername, "rui");
+  std::vector<std::string> said;
+  auto& tutees = list<Sample::TuteeList>();
+  for (auto [event, word] : {std::pair{&tutees.OnReached, "reached"},
+                             {&tutees.OnUnreached, "unreached"},
+                             {&tutees.OnUnknown, "unknown"}}) {
+    event->AddListener(nullptr, [&said, word] { said.emplace_back(word); });
+  }
+  const std::string own = "sample.tutees.own / sample.tutees.own.work";
+  const auto fetch = [&] {
+    tutees.Fetch();
+    Answered();
+    return Rows();
+  };
+
+  server.setOnline(false);
+  EXPECT_THAT(fetch(), ElementsAre(own, "✓ Rui Dias / rui", "eva / eva"));
+  LocalCopy::Delete(app().keptTuteesFilePath());
+  EXPECT_THAT(fetch(), ElementsAre(own, "✓ Rui Dias / rui"));
+  EXPECT_FALSE(IsEmptyShown());
+  server.setOnline(true);
+  EXPECT_THAT(fetch(), ElementsAre(own, "✓ Rui Dias / rui", "eva / eva"));
+  EXPECT_THAT(said, ElementsAre("unreached", "unknown", "reached"));
+  TakeErrors();
+
+  Await(app().PostAndDeleteAllDirtyData());
+  EXPECT_FALSE(app().KeptTutees());
+}
+
+TEST_F(RecordPagesTest, WithoutTheServerNothingWaitingIsNotTakenForNothingWaitingThere) {
+  server.AddPlayer("rui", R"({"tutor":"ana"})");
+  Sample::WhoseWork::Remember("rui", "Rui");
+  app().currentTuteeUsername = "rui";
+  for (const bool online : {true, false}) {
+    server.setOnline(online);
+    Await(RuntimeServerManager::GetAppStats(app(), kAppId, kLanguage, kUser, {}, {}));
+    Open("PendingAttemptList");
+    bool noneKnown = false;
+    list<Sample::PendingAttemptList>().OnNoneKnown.AddListener(nullptr, [&] { noneKnown = true; });
+    list<Sample::PendingAttemptList>().Show();
+    EXPECT_EQ(noneKnown, !online);
+    EXPECT_EQ(IsEmptyShown(), online);
+  }
+  TakeErrors();
 }
 
 }  // namespace

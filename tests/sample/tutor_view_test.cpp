@@ -164,7 +164,8 @@ TEST_F(TutorViewTest, TheMarksGradesAndActivitiesAreThoseOfTheChosenLearner) {
 
   OpenRow("Your grades", "grades");
   EXPECT_EQ(WhoseWorkIsShown(), "Showing the work of Ana Lima");
-  EXPECT_EQ(Find<Text>("Whole").text(), "20%");
+  // One of the four activities that have grades.
+  EXPECT_EQ(Find<Text>("Whole").text(), "25%");
   EXPECT_EQ(GradeOf("The sky quiz"), "Under way");
   EXPECT_EQ(GradeOf("True or false?"), "100%");
   EXPECT_EQ(GradeOf("Your sky"), "Not done");
@@ -179,7 +180,9 @@ TEST_F(TutorViewTest, TheMarksGradesAndActivitiesAreThoseOfTheChosenLearner) {
   EXPECT_FALSE(Find("Again").activeInHierarchy());
   Click("Review");
   AwaitPage("moon_facts_light");
-  EXPECT_TRUE(Find("LearnersAnswer").activeInHierarchy());
+  // It came from her device without its answers.
+  EXPECT_TRUE(Find("AnswersAway").activeInHierarchy());
+  EXPECT_FALSE(Find("LearnersAnswer").activeInHierarchy());
   Back("activities");
 
   // What she has under way is hers to go on with.
@@ -230,8 +233,8 @@ TEST_F(TutorViewTest, TheDiaryWaitsForTheTutorWhoReadsItWithItsPhotoAndSendsHerW
   OpenRow("Your grades", "grades");
   EXPECT_EQ(WhoseWorkIsShown(), "");
   EXPECT_EQ(GradeOf("Window diary"), "Waits for tutor");
-  // True or false, and nothing yet of the diary.
-  EXPECT_EQ(Said("Whole"), "20%");
+  // True or false, one of the four activities that have grades, and nothing yet of the diary.
+  EXPECT_EQ(Said("Whole"), "25%");
 
   AnswerTheDiary();
   EXPECT_THAT(AnswerOf("window_diary_today"), testing::StartsWith("Clear and blue<file "));

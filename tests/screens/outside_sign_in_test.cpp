@@ -59,16 +59,28 @@ TEST_F(OutsideSignInTest, ThePageStandsForTheKeyAndItsTokensAreKeptForTheNextSta
                         R"(,"refreshToken":"refresh-ana","username":"ana"})"));
 }
 
-TEST_F(OutsideSignInTest, RefusedTokensShowThePageAgainAndOtherFailuresTheirMessage) {
+// A refused return is said, once: the page opened again at once would send it again and again.
+// The sign-in button opens the page again.
+TEST_F(OutsideSignInTest, RefusedTokensAreSaidSoAndOtherFailuresTheirMessage) {
   Watch(welcome().OnSignInError, "Error");
   Watch(welcome().OnSignInErrorDueNetwork, "Network");
 
   // The development server refuses tokens that it did not give.
   Return("vuvarazo://?token=forged&expire_date*=1");
+  AwaitAnswer();
+  Advance(10);
   EXPECT_THAT(Validations(), ElementsAre(HasSubstr(R"("refreshToken":"")")));
-  EXPECT_TRUE(AdvanceUntil(PageIsShown));
+  EXPECT_FALSE(PageIsShown());
+  EXPECT_THAT(page().history, ElementsAre(kPage));
+  EXPECT_EQ(raised, (Texts{"Error"}));
+  EXPECT_EQ(Notice(), AppState::GetI18n("app.signin.outside.refused"));
+  EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("refused")));
+
+  raised.clear();
+  Click("SignIn");
+  EXPECT_TRUE(PageIsShown());
   EXPECT_THAT(page().history, ElementsAre(kPage, kPage));
-  EXPECT_THAT(raised, IsEmpty());
+  EXPECT_EQ(Notice(), "");
 
   server.Refuse({"/external/register"}, 500);
   Return(kAnasReturn);

@@ -151,11 +151,11 @@ TEST_F(FallbackTest, TellsWhetherTheServerCanBeReached) {
   const struct {
     Reachability network;
     int ping;
-    std::string text, dialog;
+    std::string text;
     Color32 color;
-  } cases[] = {{Reachability::LocalNetwork, 200, "Connected", "", Status::green},
-               {Reachability::LocalNetwork, 503, "No Connection", "503", Status::orange},
-               {Reachability::None, 200, "No Internet", "No Internet", Status::red}};
+  } cases[] = {{Reachability::LocalNetwork, 200, "Connected", Status::green},
+               {Reachability::LocalNetwork, 503, "No Connection", Status::orange},
+               {Reachability::None, 200, "No Internet", Status::red}};
   for (const auto& row : cases) {
     device().network = row.network;
     server.ForgetReceived();
@@ -165,7 +165,8 @@ TEST_F(FallbackTest, TellsWhetherTheServerCanBeReached) {
     Advance(0.5);
     EXPECT_EQ(TextOf("State"), row.text);
     EXPECT_EQ(Find<Image>("Status").color(), ToColor(row.color));
-    EXPECT_EQ(dialogs().open.empty() ? "" : dialogs().open.front().title, row.dialog);
+    // The screen says what to do in the app's words; a status or the transport's text is no help.
+    EXPECT_THAT(dialogs().open, IsEmpty()) << row.ping;
     EXPECT_EQ(server.Received("/ping").empty(), row.network == Reachability::None);
   }
   TakeErrors();

@@ -1,3 +1,4 @@
+#include <set>
 #include <utility>
 
 #include "engine/graphics/texture.h"
@@ -309,7 +310,38 @@ TEST_F(SignInTest, TheSixthTapOnTheLogoShowsTheEnvironment) {
 class TeamSignInTest : public WelcomeTest {
  protected:
   static Texts Members() { return RowsOf(*welcome().teamPanel->teamScrollContainer); }
+
+  // Every text that the key field held, frame by frame, until `done`.
+  [[nodiscard]] std::set<std::string> KeysDrawnUntil(const std::function<bool()>& done) {
+    std::set<std::string> drawn;
+    EXPECT_TRUE(AdvanceUntil([&] {
+      if (sceneName() == "Welcome") drawn.insert(Find<InputField>("Key/Input").text());
+      return done();
+    }));
+    return drawn;
+  }
 };
+
+// The key is the learner's way in, so the field shows only what she typed herself: neither the key
+// of the member she picks, nor the key with which the next start signs her or her team in.
+TEST_F(TeamSignInTest, AKeyThatTheLearnerDidNotTypeIsNeverDrawn) {
+  const auto signedIn = [] { return sceneName() == "SelectLanguage"; };
+  TryKey("class-a");
+  Click("Bruno Reis");
+  EXPECT_EQ(KeysDrawnUntil(signedIn), (std::set<std::string>{"class-a"}));
+  EXPECT_EQ(app().currentUsername, "bruno");
+
+  Relaunch();
+  EXPECT_EQ(KeysDrawnUntil(signedIn), (std::set<std::string>{""}));
+  EXPECT_EQ(app().currentUsername, "bruno");
+
+  CachedLogin::Invalidate();
+  Relaunch();
+  EXPECT_EQ(KeysDrawnUntil([] { return IsShown("Team/Panel"); }), (std::set<std::string>{""}));
+  Click("Ana Lima");
+  EXPECT_EQ(KeysDrawnUntil(signedIn), (std::set<std::string>{""}));
+  EXPECT_EQ(app().currentUsername, "ana");
+}
 
 TEST_F(TeamSignInTest, ListsAndFiltersTheMembers) {
   server.Put("files/FACE.png", Texture(4, 4).EncodeToPNG());

@@ -1,13 +1,18 @@
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
 
 #include "device/internal/desktop_pdf.h"
 #include "device/internal/desktop_shell.h"
 #include "device/internal/desktop_web_views.h"
 #include "device/internal/disk_files.h"
 #include "engine/graphics/image.h"
-#include "foundation/text/data_address.h"
 #include "support/device/temporary_folder.h"
 #include "uiext/views/in_app_web_view.h"
 #include "uiext/views/pdf_viewer.h"
@@ -103,7 +108,7 @@ TEST_F(PdfViewTest, AMissingOrDamagedFileLeavesAnEmptyViewAndSaysWhy) {
 class WebViewTest : public WindowTest {
  protected:
   WebViewTest() {
-    runtime().Provide<WebViews>(std::make_unique<DesktopWebViews>());
+    runtime().Provide<WebViews>(std::make_unique<DesktopWebViews>(data.path() + "/web"));
     runtime().Provide<SystemShell>(std::make_unique<DesktopShell>());
     for (const auto& [name, colour] : {std::pair{"green", "#00ff00"}, {"blue", "#0000ff"}}) {
       data.Put(std::string(name) + ".html",
@@ -116,6 +121,25 @@ class WebViewTest : public WindowTest {
 
   std::string Page(const std::string& name) const { return "file://" + data.path() + "/" + name; }
 
+  // Every query that pages sent through the app's scheme, until the view ends.
+  std::vector<std::map<std::string, std::string>>& Messages() {
+    view->AddUrlScheme("vuvarazo");
+    view->onMessageReceived.AddListener(
+        nullptr, [this](const LinkActivation& message) { messages.push_back(message.query); });
+    return messages;
+  }
+
+  // As the learner's finger would, in the middle of the view.
+  static void Click() {
+    QQuickWindow& window = Service<Stage>().window();
+    const QPointF middle(100, 100);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, middle, window.mapToGlobal(middle), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+      QGuiApplication::sendEvent(&window, &event);
+    }
+  }
+
   [[nodiscard]] bool Shows(int red, int green, int blue) {
     return RunUntil([&] {
       picture = Service<Stage>().window().grabWindow();
@@ -127,7 +151,50 @@ class WebViewTest : public WindowTest {
   TemporaryFolder data;
   InAppWebView* view = nullptr;
   int failures = 0;
+  std::vector<std::map<std::string, std::string>> messages;
 };
+
+// The desktop is asked through xdg-open, here one that notes each address that it is given.
+class DesktopHandOverTest : public WebViewTest {
+ protected:
+  DesktopHandOverTest() : path_(std::getenv("PATH")) {
+    data.Put("bin/xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + data.path() + "/handed\"\n");
+    std::filesystem::permissions(data.path() + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", (data.path() + "/bin:" + path_).c_str(), 1);
+  }
+  ~DesktopHandOverTest() override { setenv("PATH", path_.c_str(), 1); }
+
+  std::string Handed() const {
+    return std::filesystem::exists(data.path() + "/handed") ? data.Get("handed") : "";
+  }
+
+ private:
+  std::string path_;
+};
+
+// A page, a frame in it and its scripts try addresses of schemes that the engine does not know:
+// the app's own, which the desktop gives back to the player, mail, and a made-up one. Only the
+// link that the learner follows reaches the desktop.
+TEST_F(DesktopHandOverTest, AnUnknownSchemeReachesTheDesktopOnlyFromTheLearnersClick) {
+  data.Put("tries.html", R"(<html><body style="margin:0;background:#00ff00">
+    <a href="mailto:clicked@school.example" style="display:block;height:200px"></a>
+    <iframe src="mailto:framed@school.example"></iframe>
+    <script>
+      const frame = document.createElement("iframe")
+      frame.srcdoc = "<script>location.href = 'made-up://from-a-frame'</scr" + "ipt>"
+      document.body.appendChild(frame)
+      setTimeout(() => { location.href = "vuvarazo://?from=script" }, 100)
+      setTimeout(() => { window.open("made-up://from-a-script") }, 200)
+      setTimeout(() => { document.body.style.background = "#0000ff" }, 600)
+    </script></body></html>)");
+  view->Load(Page("tries.html"));
+  view->Show(false, 0);
+  ASSERT_TRUE(Shows(0, 0, 255));
+  Click();
+  ASSERT_TRUE(RunUntil([this] { return Handed().find("clicked") != std::string::npos; }));
+  EXPECT_EQ(Handed(), "mailto:clicked@school.example\n");
+  EXPECT_EQ(failures, 0);
+}
 
 TEST_F(WebViewTest, ShowsALocalPageAndGoesBackInItsHistory) {
   view->ApplySettings();
@@ -161,6 +228,69 @@ TEST_F(WebViewTest, AnAddressOfAnAddedSchemeComesBackWithItsArgumentsInPlaceOfAP
   EXPECT_EQ(failures, 0);
 }
 
+// The outside sign-in's return counts only from the page itself: a frame in it may be anyone's.
+// Meanwhile no other address that the engine does not know reaches the desktop.
+TEST_F(DesktopHandOverTest, AnAddressOfAnAddedSchemeCountsOnlyFromThePageNotItsFrames) {
+  data.Put("framed.html", R"(<html><body style="margin:0;background:#00ff00"><script>
+    const frame = document.createElement("iframe")
+    frame.srcdoc = "<script>location.href = 'vuvarazo://?from=frame'</scr" + "ipt>"
+    document.body.appendChild(frame)
+    setTimeout(() => { window.open("made-up://while-signing-in") }, 100)
+    setTimeout(() => { location.href = "vuvarazo://?from=page" }, 800)
+    </script></body></html>)");
+  auto& received = Messages();
+  view->Load(Page("framed.html"));
+  view->Show(false, 0);
+  ASSERT_TRUE(RunUntil([&] { return !received.empty(); }));
+  EXPECT_THAT(received, testing::ElementsAre(std::map<std::string, std::string>{{"from", "page"}}));
+  EXPECT_EQ(Handed(), "");
+}
+
+// A document of the device reports the words it shows. It is read in the charset that it names,
+// else in UTF-8, at any size, though the engine takes no address past 2 MiB.
+TEST_F(WebViewTest, ADocumentIsShownInItsCharsetAndAtAnySize) {
+  const std::string report =
+      "<p id=words>a\xC3\xA7\xC3\xA3o</p><script>location.href = 'vuvarazo://?words=' + "
+      "encodeURIComponent(document.getElementById('words').textContent)</script>";
+  const struct {
+    const char* what;
+    std::string html;
+  } cases[] = {
+      {"UTF-8, named by none", report},
+      {"UTF-8, named", "<meta charset=\"utf-8\">" + report},
+      {"Latin-1, named",
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">"
+       "<p id=words>a\xE7\xE3o</p>" +
+           report.substr(report.find("<script>"))},
+      {"3 MB", "<!--" + std::string(3'000'000, ' ') + "-->" + report},
+  };
+  auto& received = Messages();
+  view->Show(false, 0);
+  for (const auto& page : cases) {
+    received.clear();
+    view->LoadDocument(page.html);
+    ASSERT_TRUE(RunUntil([&] { return !received.empty(); })) << page.what;
+    EXPECT_EQ(received.front().at("words"), "a\xC3\xA7\xC3\xA3o") << page.what;
+  }
+}
+
+// What the engine writes stays in the folder that it is given, inside the player's data folder, as
+// the player promises, and not in the user's own folders. It keeps its cache in memory and writes
+// only when it must, so its profile says where.
+TEST_F(WebViewTest, TheEngineKeepsItsFilesInTheFolderItIsGiven) {
+  view->Load(Page("green.html"));
+  view->Show(false, 0);
+  ASSERT_TRUE(Shows(0, 255, 0));
+  const QObject* profile = nullptr;
+  for (const QQuickItem* item : Service<Stage>().window().contentItem()->childItems()) {
+    if (const auto* found = item->property("profile").value<QObject*>()) profile = found;
+  }
+  ASSERT_TRUE(profile);
+  EXPECT_TRUE(profile->property("offTheRecord").toBool());
+  EXPECT_EQ(profile->property("persistentStoragePath").toString().toStdString(),
+            data.path() + "/web");
+}
+
 TEST_F(WebViewTest, AMissingPageIsReportedAndTheViewGoesAway) {
   view->Load(Page("missing.html"));
   view->Show(false, 0);
@@ -185,24 +315,23 @@ TEST_F(WebViewTest, AStoredPageReadsNoOtherFileOfTheDevice) {
   data.Put("fileserver/AB/AB12", page);
   data.Put("fileserver/AB/AB12.html", page);
 
-  std::vector<std::map<std::string, std::string>> reports;
-  view->onMessageReceived.AddListener(
-      nullptr, [&](const LinkActivation& message) { reports.push_back(message.query); });
-  view->AddUrlScheme("vuvarazo");
+  auto& reports = Messages();
   std::map<std::string, std::string> nothingRead;
   for (const char* way : {"fetch", "request", "frame"}) {
     for (const char* file : {"signIn", "learner", "beside"}) {
       nothingRead[fmt::format("{}_{}", way, file)] = "refused";
     }
   }
-  for (const std::string& address :
-       {TavioStudio::ToDataAddress("text/html", data.Get("fileserver/AB/AB12")),
-        Page("fileserver/AB/AB12.html")}) {
+  view->Show(false, 0);
+  for (const bool asDocument : {true, false}) {
     reports.clear();
-    view->Load(address);
-    view->Show(false, 0);
-    ASSERT_TRUE(RunUntil([&] { return !reports.empty(); })) << address.substr(0, 40);
-    EXPECT_EQ(reports.front(), nothingRead) << address.substr(0, 40);
+    if (asDocument) {
+      view->LoadDocument(data.Get("fileserver/AB/AB12"));
+    } else {
+      view->Load(Page("fileserver/AB/AB12.html"));
+    }
+    ASSERT_TRUE(RunUntil([&] { return !reports.empty(); })) << asDocument;
+    EXPECT_EQ(reports.front(), nothingRead) << asDocument;
   }
 }
 

@@ -131,8 +131,17 @@ Routine AppLoader::LoadTexts(std::string languageCode) {
                                                        AppState::LogErrorIfFails);
   } else {
     co_await RuntimeServerManager::GetI18nFromServer(app_, languageCode, AppState::LogErrorIfFails);
+    if (!AnswerIn(RuntimeServerManager::getI18nResponse))
+      co_return co_await UseInstalledTexts(languageCode);
   }
   SettleTexts(languageCode);
+}
+
+Routine AppLoader::UseInstalledTexts(std::string languageCode) {
+  // Most installations pack nothing, which is no fault.
+  co_await RuntimeServerManager::GetI18nFromInternal(app_, app_.appId, languageCode, {});
+  UseTexts(AnswerIn(RuntimeServerManager::getI18nResponse), languageCode);
+  if (!app_.i18nFileAvaiable) Log::Warning("Could not deserialize i18n from disk.");
 }
 
 void AppLoader::SettleTexts(const std::string& languageCode) {

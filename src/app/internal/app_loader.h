@@ -29,6 +29,10 @@ class AppLoader {
  private:
   Routine LoadAppRecord();
   Routine LoadTexts(std::string languageCode);
+  // Those packed with the installation, when neither the server nor the device has any, so that a
+  // first start without a connection still speaks the language. They are not kept: the server's
+  // take their place as soon as it answers.
+  Routine UseInstalledTexts(std::string languageCode);
   void LoadTemplateIndex();
   // Null for none. What Qt draws itself follows them.
   void UseTexts(std::shared_ptr<I18n> texts, const std::string& languageCode);

@@ -1,5 +1,7 @@
 #include "app/internal/collection_tables.h"
 
+#include <type_traits>
+
 #include "foundation/model/app_stats_data.h"
 #include "foundation/model/node_access.h"
 #include "foundation/model/teams.h"
@@ -66,11 +68,18 @@ SyncedCopy InStore(std::string_view subject, bool (*deserialize)(), auto install
           std::move(queries)...};
 }
 
-// A list that the controller holds. Without a file it is empty.
+// A list that the controller holds. Without a file it is empty, but for the player's list of the
+// nodes that she may not open: that one is then unknown, since it could close any of them. Without
+// anyone signed in, no list closes anything.
 template <class List>
 SyncedCopy InListFile(std::string_view subject, auto hold, std::shared_ptr<Query<List>> query) {
   const auto load = [hold] {
     hold(std::make_shared<List>());
+    if constexpr (std::is_same_v<List, NodesNotAllowedCollection>) {
+      if (AppState& app = AppState::Current(); !app.currentUsername.empty()) {
+        app.setNodesNotAllowedUnknown();
+      }
+    }
     const auto list = std::make_shared<List>();
     if (!ListFile<List>::Deserialize(*list)) return false;
     hold(list);

@@ -10,6 +10,7 @@
 #include "app/internal/file_attempt.h"
 #include "app/internal/finished_list.h"
 #include "app/internal/news_feeds.h"
+#include "app/internal/sign_in_details.h"
 #include "app/internal/unsent_data.h"
 #include "app/internal/update_snooze.h"
 #include "engine/core/runtime.h"
@@ -28,6 +29,8 @@ struct LoaderRun {
   // Its download of the first branches, which may outlive it, the nodes that it was given, and
   // the app and language whose pages those are.
   RoutineHandle download;
+  // The learner gave up on the files that it left out.
+  bool isDownloadGivenUp = false;
   std::vector<std::uint64_t> downloadNodeIds;
   std::string downloadAppId, downloadLanguageCode;
 };
@@ -154,19 +157,23 @@ RoutineHandle DownloadFirstBranches(AppController& app) {
   run.downloadNodeIds = nodeIds;
   run.downloadAppId = app.appId;
   run.downloadLanguageCode = app.currentLanguageCode;
-  run.download = app.DownloadPageNodes(std::move(nodeIds), false, [&app] {
-    app.ShowFallback(
-        {"You must be online to validate your login in order to proceed. Check your internet "
-         "connection and try again.",
-         "Retry", true, [&app] { app.ProceedAfterSelectLanguage(); }});
-  });
+  run.isDownloadGivenUp = false;
+  run.download =
+      app.DownloadPageNodes(std::move(nodeIds), false, [&run] { run.isDownloadGivenUp = true; });
   return run.download;
+}
+
+// The pages would open without their files.
+void StopWithoutFirstBranches(AppController& app) {
+  app.ShowFallback({AppState::GetI18n("app.missing.page.contents"), AppState::GetI18n("app.retry"),
+                    true, [&app] { app.ProceedAfterSelectLanguage(); }});
 }
 
 Routine InitDataLoaderCoroutine() {
   AppController& app = AppController::Current();
   RuntimeServerManager::ResetAllResponses();
   NewsFeeds::Start();
+  SignInDetails::Start();
   FinishedList::Load();
   co_await UnsentData::PostInsistently();
   co_await LoadCollections();
@@ -178,7 +185,10 @@ Routine InitDataLoaderCoroutine() {
     if (app.contentUpdateMode == UpdateMode::SelectionWindow && !app.isUpdateSnoozed) {
       choices = co_await OfferDownloads();
     }
-    if (choices.empty()) co_await DownloadFirstBranches(app);
+    if (choices.empty()) {
+      co_await DownloadFirstBranches(app);
+      if (Service<LoaderRun>().isDownloadGivenUp) co_return StopWithoutFirstBranches(app);
+    }
   }
 
   ActivityManager::InitializeScheduleFinishActivity();

@@ -7,13 +7,37 @@
 #include "device/dialogs.h"
 #include "engine/core/runtime.h"
 #include "foundation/text/strings.h"
+#include "server/server_check.h"
 
 namespace VostDigital::TavioStudio::DownloadPrompts {
 namespace {
 
-Task<bool> AskAboutSize(std::string title, std::string message, double bytes) {
+Task<bool> AskAboutSize(std::string title, std::string message, double bytes,
+                        std::string goOn = AppState::GetI18n("app.resume")) {
   return Service<Dialogs>().Ask(std::move(title), FillIn(std::move(message), SizeText(bytes)),
-                                AppState::GetI18n("app.resume"), AppState::GetI18n("app.cancel"));
+                                std::move(goOn), AppState::GetI18n("app.cancel"));
+}
+
+// Asked while the server does not answer: true once it does, false when the learner gives up on it.
+Task<bool> AskUntilTheServerAnswers(double bytes) {
+  do {
+    Log::Warning("The server does not answer before a download.");
+    if (!co_await AskAboutSize(AppState::GetI18n("app.no.connection"),
+                               AppState::GetI18n("app.download.offline"), bytes,
+                               AppState::GetI18n("app.retry"))) {
+      co_return false;
+    }
+  } while (!co_await ServerCheck::Answers(AppController::Current()));
+  co_return true;
+}
+
+Task<bool> AskAboutTheDownload(double bytes) {
+  const bool isMetered = Service<DeviceInfo>().reachability() == Reachability::CarrierData;
+  std::string title =
+      isMetered ? AppState::GetI18n("app.download.mobile.data") : AppState::GetI18n("app.download");
+  std::string message = isMetered ? AppState::GetI18n("app.download.required.mobile.data")
+                                  : AppState::GetI18n("app.download.required");
+  return AskAboutSize(std::move(title), std::move(message), bytes);
 }
 
 }  // namespace
@@ -30,12 +54,14 @@ std::string SizeText(double bytes) {
 }
 
 Task<bool> ConfirmDownload(double bytes, AppController::Action canceled) {
-  const bool isMetered = Service<DeviceInfo>().reachability() == Reachability::CarrierData;
-  std::string title =
-      isMetered ? AppState::GetI18n("app.download.mobile.data") : AppState::GetI18n("app.download");
-  std::string message = isMetered ? AppState::GetI18n("app.download.required.mobile.data")
-                                  : AppState::GetI18n("app.download.required");
-  if (co_await AskAboutSize(std::move(title), std::move(message), bytes)) co_return true;
+  bool isConfirmed = false;
+  if (co_await ServerCheck::Answers(AppController::Current())) {
+    isConfirmed = co_await AskAboutTheDownload(bytes);
+  } else {
+    // Trying again, the learner has already said yes to the size.
+    isConfirmed = co_await AskUntilTheServerAnswers(bytes);
+  }
+  if (isConfirmed) co_return true;
   Log::Warning("Download was canceled by the user.");
   if (canceled) canceled();
   co_return false;
@@ -46,6 +72,13 @@ Task<bool> ConfirmDeletion(double bytes) {
                                                AppState::GetI18n("app.data.size.delete"), bytes);
   if (!confirmed) Log::Warning("Delete was canceled by the user.");
   co_return confirmed;
+}
+
+Task<bool> OfferRetry(std::size_t missing) {
+  Log::Warning("The download ended with {} files missing.", missing);
+  return Service<Dialogs>().Ask(AppState::GetI18n("app.download.stopped"),
+                                AppState::GetI18n("app.download.stopped.message"),
+                                AppState::GetI18n("app.retry"), AppState::GetI18n("app.cancel"));
 }
 
 }  // namespace VostDigital::TavioStudio::DownloadPrompts

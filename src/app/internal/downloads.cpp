@@ -74,6 +74,29 @@ std::unordered_set<std::string> FilesKeptOutside(const std::unordered_set<std::u
   return kept;
 }
 
+// False when the learner refuses. Nothing to fetch needs no question.
+Task<bool> Confirm(FileList files, bool prompt, Action canceled) {
+  if (files.empty()) {
+    if (kDebugBuild) Log::Warning("All contents are already downloaded - apparently.");
+    co_return true;
+  }
+  const double bytes = DownloadContents::SizeOf(files);
+  const bool isLarge = bytes * AppController::ByteToMegabyte > kLargeDownloadMegabytes;
+  Log::Write(isLarge ? LogLevel::Error : LogLevel::Warning,
+             "TOTAL BYTES TO DOWNLOAD ->" + DownloadPrompts::SizeText(bytes));
+  co_return !prompt || co_await DownloadPrompts::ConfirmDownload(bytes, std::move(canceled));
+}
+
+// False when some files did not arrive and the learner gives up on them.
+Task<bool> Transfer(FileList files) {
+  while (!files.empty()) {
+    co_await FileSetDownload::Run(files);
+    std::erase_if(files, DownloadContents::IsStored);
+    if (!files.empty() && !co_await DownloadPrompts::OfferRetry(files.size())) co_return false;
+  }
+  co_return true;
+}
+
 }  // namespace
 
 Routine CheckFinished() {
@@ -92,16 +115,8 @@ Routine CheckFinished() {
 }
 
 Routine FetchFiles(FileList files, bool prompt, Action canceled) {
-  if (files.empty()) {
-    if (kDebugBuild) Log::Warning("All contents are already downloaded - apparently.");
-    co_return;
-  }
-  const double bytes = DownloadContents::SizeOf(files);
-  const bool isLarge = bytes * AppController::ByteToMegabyte > kLargeDownloadMegabytes;
-  Log::Write(isLarge ? LogLevel::Error : LogLevel::Warning,
-             "TOTAL BYTES TO DOWNLOAD ->" + DownloadPrompts::SizeText(bytes));
-  if (prompt && !co_await DownloadPrompts::ConfirmDownload(bytes, std::move(canceled))) co_return;
-  co_await FileSetDownload::Run(std::move(files));
+  if (!co_await Confirm(files, prompt, canceled)) co_return;
+  if (!co_await Transfer(std::move(files)) && canceled) canceled();
 }
 
 Routine FetchNodes(std::vector<std::uint64_t> nodeIds, bool prompt, Action canceled) {
@@ -122,19 +137,18 @@ Routine FetchNodes(std::vector<std::uint64_t> nodeIds, bool prompt, Action cance
   for (const auto& page : outdated) Announce(app.OnWillDownloadNodeData, *page);
 
   const std::string languageCode = app.currentLanguageCode;
-  bool isCanceled = false;
-  co_await FetchFiles(DownloadContents::Flatten(missing), prompt, [&] {
-    isCanceled = true;
-    if (canceled) canceled();
-  });
+  FileList files = DownloadContents::Flatten(missing);
+  if (!co_await Confirm(files, prompt, canceled)) co_return;
+  const bool isWhole = co_await Transfer(std::move(files));
   // Each language has its own pages and its own list.
-  if (isCanceled || languageCode != app.currentLanguageCode) co_return;
-
-  std::vector<const PageData*> whole;
-  for (const auto& [page, files] : missing) {
-    if (AreAllStored(files)) whole.push_back(page.get());
+  if (languageCode == app.currentLanguageCode) {
+    std::vector<const PageData*> whole;
+    for (const auto& [page, files] : missing) {
+      if (AreAllStored(files)) whole.push_back(page.get());
+    }
+    FinishedList().Record(whole);
   }
-  FinishedList().Record(whole);
+  if (!isWhole && canceled) canceled();
 }
 
 Routine DeleteBranch(std::uint64_t nodeId, bool prompt) {

@@ -7,9 +7,10 @@
 
 #include "app/app_controller.h"
 
-// Moves media between the server and the local file store. Nothing is retried, and the outcome is
-// what the store and the finished list hold afterwards. `canceled`, which may be empty, is called
-// when the learner refuses the prompt.
+// Moves media between the server and the local file store. The outcome is what the store and the
+// finished list hold afterwards. A download that leaves files out says so and offers to try them
+// again. `canceled`, which may be empty, is called when the learner refuses the prompt or gives up
+// on the missing files.
 namespace VostDigital::TavioStudio::Downloads {
 
 using Action = AppController::Action;

@@ -38,9 +38,11 @@ bool Navigator::Open(Request request) {
   }
   if (const std::uint64_t nodeId = request.page->pageNode->id; !app_.IsNodeAllowed(nodeId)) {
     Log::Message("Page node not allowed: {}.", nodeId);
-    Service<Dialogs>().Show({AppState::GetI18n("app.access.denied"),
-                             AppState::GetI18n("app.access.permission.denied"),
-                             {"OK"}});
+    Service<Dialogs>().Show(
+        {AppState::GetI18n("app.access.denied"),
+         AppState::GetI18n(app_.isNodesNotAllowedUnknown() ? "app.access.unknown"
+                                                           : "app.access.permission.denied"),
+         {"OK"}});
     return false;
   }
   app_.StartRoutine(OpenCoroutine(std::move(request)));

@@ -21,11 +21,19 @@ bool IsInstalledBelow(const std::string& version) {
   return !version.empty() && VersionCompareUtils::Compare(InstalledVersion(), version) < 0;
 }
 
-std::string MissingContentsText() {
+// The Live mode keeps nothing on the device, so without a connection it has nothing to show.
+std::string MissingContentsText(const AppState& app) {
+  if (app.contentDownloadMode == AppState::ContentDownloadMode::Live) {
+    return AppState::GetI18n("app.live.needs.connection",
+                             "This app is shown straight from the server, so it needs a "
+                             "connection. Connect to the internet and try again.");
+  }
   return AppState::GetI18n(
       "app.missing.page.contents",
       "One or more page contents are missing. Check your internet connection and try again.");
 }
+
+std::string RetryText() { return AppState::GetI18n("app.retry", "Retry"); }
 
 std::string UpdateNowText() { return AppState::GetI18n("app.update.now", "Update now"); }
 std::string UpdateLaterText() { return AppState::GetI18n("app.update.later", "Update later"); }
@@ -46,7 +54,7 @@ void StartUpRoad::StopWithoutAppRecord() {
     app_.OnAppLoadFinished.AddListener(&app_, [this] { app_.ProceedAfterAppLoader(); });
     app_.InitApp();
   };
-  app_.ShowFallback({MissingContentsText(), "Retry", true, retry});
+  app_.ShowFallback({MissingContentsText(app_), RetryText(), true, retry});
 }
 
 void StartUpRoad::DemandUpdate() {
@@ -115,7 +123,7 @@ void StartUpRoad::TakeTheOnlyLanguage() {
 void StartUpRoad::AfterDataLoader() {
   const auto pages = app_.pageCollection();
   if (!pages || pages->collection.empty() || pages->rootPageNodeId == 0) {
-    return app_.ShowFallback({MissingContentsText(), AppState::GetI18n("app.retry", "Retry"), true,
+    return app_.ShowFallback({MissingContentsText(app_), RetryText(), true,
                               [this] { app_.ProceedAfterSelectLanguage(); }});
   }
 

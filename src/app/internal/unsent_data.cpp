@@ -12,6 +12,7 @@
 #include "app/internal/behind_overlay.h"
 #include "app/internal/file_attempt.h"
 #include "app/internal/news_feeds.h"
+#include "app/internal/sign_in_details.h"
 #include "engine/core/runtime.h"
 #include "prefs/tavio_player_prefs.h"
 #include "records/activities/activity_manager.h"
@@ -21,6 +22,7 @@
 #include "records/teams/player_team_manager.h"
 #include "server/log_privacy.h"
 #include "server/runtime_server_manager.h"
+#include "state/local_copy.h"
 #include "state/node_list_files.h"
 
 namespace VostDigital::TavioStudio::UnsentData {
@@ -150,6 +152,7 @@ Refetches FetchAgain() {
   };
   add(kPlayerRefetches);
   if (HasTutee()) add(kTuteeRefetches);
+  std::ranges::move(SignInDetails::AskAgain(), std::back_inserter(refetches));
   return refetches;
 }
 
@@ -198,9 +201,11 @@ Routine PostInsistently() {
 
 Routine PostAndDelete() {
   NewsFeeds::Stop();
+  SignInDetails::Stop();
   co_await PostAll();
   DeleteConfirmedOfPlayer();
   TryFiles(NodesNotAllowedFile::DeleteAll);
+  TryFiles([] { LocalCopy::Delete(AppController::Current().keptTuteesFilePath()); });
   PlayerTeamManager::DeleteAll(false);
   // At a change of user no data load has named the former one yet.
   ChangeStamps::activeUsername() = AppState::Current().currentUsername;

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "device/internal/document_charset.h"
 #include "device/system_shell.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/runtime.h"
@@ -33,15 +34,29 @@ WebEngineView {
   // Of the app's own schemes: the engine hands them to us only while it knows nothing of them.
   property var schemes: []
   property string schemeAddress
+  // A document of the device's, in Base64, and its charset. The engine takes no address past
+  // 2 MiB, so it is written into an empty document of its own, the holder, whenever that loads.
+  property string heldDocument
+  property string heldCharset
+  property int holders: 0
   property int fadeMilliseconds: 0
   signal failed()
   signal linkFollowedOutside()
   signal backPressed()
   signal schemeNavigated()
+  signal loaded()
 
   visible: false
   focus: true
-  settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+  // As browsers do, a page hands an address that the engine does not know to the desktop only when
+  // the learner follows it; only the engine knows that. A page that returns to one of the app's
+  // schemes, as the outside sign-in's does, may do so from a script, which the engine would
+  // refuse: while there are some, every such address is let through to onNavigationRequested, and
+  // none but the app's is taken.
+  settings.unknownUrlSchemePolicy: schemes.length > 0
+      ? WebEngineSettings.AllowAllUnknownUrlSchemes
+      : WebEngineSettings.AllowUnknownUrlSchemesFromUserInteraction
+  readonly property var knownSchemes: ["http", "https", "file", "data", "about", "blob", "javascript"]
   // The engine lets a page from a local file read any other, unless it is told not to. Until
   // Configure says otherwise it reads none, and servers' cross-origin rules hold for it.
   settings.localContentCanAccessFileUrls: false
@@ -54,10 +69,17 @@ WebEngineView {
   onZoomFactorChanged: if (!zoomEnabled && zoomFactor !== 1) zoomFactor = 1
   onNavigationRequested: (request) => {
     const address = request.url.toString()
-    if (schemes.indexOf(address.split(":")[0].toLowerCase()) >= 0) {
+    const scheme = address.split(":")[0].toLowerCase()
+    if (schemes.indexOf(scheme) >= 0) {
       request.reject()
+      // A frame inside the page may be anybody's.
+      if (!request.isMainFrame) return
       schemeAddress = address
       schemeNavigated()
+      return
+    }
+    if (schemes.length > 0 && knownSchemes.indexOf(scheme) < 0) {
+      request.reject()
       return
     }
     if (linksOutside && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
@@ -67,9 +89,42 @@ WebEngineView {
     }
   }
   onLoadingChanged: (info) => {
+    if (info.status === WebEngineLoadingInfo.LoadSucceededStatus) {
+      if (heldDocument !== "" && decodeURIComponent(info.url.toString()) === holder()) {
+        writeHeldDocument()
+      }
+      loaded()
+    }
     if (info.status !== WebEngineLoadingInfo.LoadFailedStatus) return
     failure = info.url + ": " + info.errorString
     failed()
+  }
+  function holder() { return "data:text/html,<html data-holder=" + holders + "></html>" }
+  function loadDocument(bytes, charset) {
+    heldDocument = bytes
+    heldCharset = charset
+    ++holders
+    url = holder()
+  }
+  // The same address again is a reload, which setting it would not be.
+  function loadAddress(address) {
+    heldDocument = ""
+    if (url.toString() === address.toString()) reload()
+    else url = address
+  }
+  // The written document keeps the holder's origin, which no other address shares.
+  function writeHeldDocument() {
+    runJavaScript(`(() => {
+      if (!document.documentElement.hasAttribute("data-holder")) return
+      const text = atob("${heldDocument}")
+      const bytes = new Uint8Array(text.length)
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i)
+      let decoder = null
+      try { decoder = new TextDecoder("${heldCharset}") } catch (unknown) { decoder = new TextDecoder() }
+      document.open()
+      document.write(decoder.decode(bytes))
+      document.close()
+    })()`)
   }
   Keys.onReleased: (event) => {
     if (event.key !== Qt.Key_Back || !backButtonEnabled) return
@@ -108,6 +163,7 @@ class DesktopWebView final : public NativeWebView {
       const std::string address = item_->property("schemeAddress").toString().toStdString();
       Later([this, address] { schemeNavigated.Invoke(address); });
     });
+    Relay("loaded()", [this] { Later([this] { loadSucceeded.Invoke(); }); });
     Relay("backPressed()", [this] { Later([this] { keyCodeReceived.Invoke(kBackKey); }); });
     Relay("windowCloseRequested()", [this] {
       Later([this] {
@@ -142,7 +198,14 @@ class DesktopWebView final : public NativeWebView {
   }
 
   void Load(const std::string& address) override {
-    item_->setProperty("url", QUrl(QString::fromStdString(address)));
+    QMetaObject::invokeMethod(item_.get(), "loadAddress",
+                              Q_ARG(QVariant, QUrl(QString::fromStdString(address))));
+  }
+
+  void LoadDocument(const std::string& html) override {
+    const QByteArray bytes = QByteArray::fromStdString(html);
+    QMetaObject::invokeMethod(item_.get(), "loadDocument", Q_ARG(QVariant, bytes.toBase64()),
+                              Q_ARG(QVariant, QString::fromStdString(NamedCharset(html))));
   }
 
   void Show(bool fade, double seconds) override {
@@ -200,10 +263,22 @@ class DesktopWebView final : public NativeWebView {
 
 }  // namespace
 
+DesktopWebViews::DesktopWebViews(std::string storageFolder)
+    : storageFolder_(std::move(storageFolder)) {}
+
 std::unique_ptr<NativeWebView> DesktopWebViews::Create() {
   // The engine's sandbox refuses to start as root.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  return std::make_unique<DesktopWebView>(Service<Stage>().CreateItem(kView, {}));
+  auto item = Service<Stage>().CreateItem(kView, {});
+  // The views' profile is off the record, with its cache in memory, but the engine still writes
+  // some files, by its own choice in the user's data folder, outside the player's.
+  if (auto* profile = item->property("profile").value<QObject*>()) {
+    const QString folder = QString::fromStdString(storageFolder_);
+    if (profile->property("persistentStoragePath").toString() != folder) {
+      profile->setProperty("persistentStoragePath", folder);
+    }
+  }
+  return std::make_unique<DesktopWebView>(std::move(item));
 }
 
 }  // namespace VostDigital

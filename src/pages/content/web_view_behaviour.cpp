@@ -85,6 +85,13 @@ void WebViewBehaviour::OpenWebView(std::string address) {
   }
 }
 
+void WebViewBehaviour::OpenDocument(const std::string& html) {
+  if (InAppWebView* view = RequireView("OpenDocument")) {
+    view->LoadDocument(html);
+    view->Show(false, kShowSeconds);
+  }
+}
+
 void WebViewBehaviour::OpenBrowser() { Service<SystemShell>().OpenAddress(url); }
 
 void WebViewBehaviour::CloseWebView() {

@@ -23,6 +23,8 @@ class WebViewBehaviour : public Component {
 
   void OpenWebView() { OpenWebView(url); }
   void OpenWebView(std::string address);
+  // See NativeWebView::LoadDocument; shown as OpenWebView shows an address.
+  void OpenDocument(const std::string& html);
   // In the system's browser, outside the app.
   void OpenBrowser();
   void CloseWebView();

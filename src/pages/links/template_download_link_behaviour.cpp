@@ -107,8 +107,9 @@ Routine TemplateDownloadLinkBehaviour::Download(Ref<TemplateDownloadLinkBehaviou
   app.HideLoadingOverlay();
   app.OnDownloadProgressUpdated.RemoveListener(relay);
 
-  if (*declined || !isShown()) co_return;
-  link->OnDownloadFinished.Invoke();
+  if (!isShown()) co_return;
+  // Given up half way, it tells what is still missing.
+  if (!*declined) link->OnDownloadFinished.Invoke();
   link->RefreshNodeState();
 }
 

@@ -16,16 +16,12 @@ namespace {
 
 void IgnoreStatus(std::int64_t, const std::string&) {}
 
-// The download would otherwise race the delete and could bring back the picture just deleted.
-Routine DeleteThenDownload(Ref<EditPlayerPictureBehaviour> screen) {
-  co_await RuntimeServerManager::DeletePlayerPicture(AppController::Current(), IgnoreStatus);
-  if (screen) screen->DownloadPicture();
-}
-
 }  // namespace
 
 REFLECT(EditPlayerPictureBehaviour) {
   REFLECT_FIELD(preview);
+  REFLECT_FIELD(OnDeleteBusyChanged);
+  REFLECT_FIELD(OnDeleteFailed);
   REFLECT_OPERATION(DownloadPicture);
   REFLECT_OPERATION(DeletePicture);
   REFLECT_OPERATION(PickFromGallery);
@@ -41,8 +37,26 @@ void EditPlayerPictureBehaviour::DownloadPicture() {
 }
 
 void EditPlayerPictureBehaviour::DeletePicture() {
-  AppController& app = AppController::Current();
-  app.StartRoutine(DeleteThenDownload(Ref(this)));
+  if (std::exchange(deleting_, true)) return;
+  OnDeleteBusyChanged.Invoke(true);
+  AppController::Current().StartRoutine(DeleteThenDownload(Ref(this)));
+}
+
+// The download would otherwise race the delete and could bring back the picture just deleted. One
+// after a delete that failed would show no picture, as if it had been deleted.
+Routine EditPlayerPictureBehaviour::DeleteThenDownload(Ref<EditPlayerPictureBehaviour> screen) {
+  auto accepted = std::make_shared<bool>(false);
+  co_await RuntimeServerManager::DeletePlayerPicture(
+      AppController::Current(),
+      [accepted](std::int64_t, const std::string& error) { *accepted = error.empty(); });
+  if (screen) screen->Deleted(*accepted);
+}
+
+void EditPlayerPictureBehaviour::Deleted(bool accepted) {
+  deleting_ = false;
+  OnDeleteBusyChanged.Invoke(false);
+  if (!accepted) return OnDeleteFailed.Invoke();
+  DownloadPicture();
 }
 
 void EditPlayerPictureBehaviour::PickFromGallery() {

@@ -32,6 +32,13 @@ void WelcomeSceneManager::StartOutsideSignIn(bool automatic) {
   for (const InputField* field : {usernameInputField.get(), passwordInputField.get()}) {
     if (field && field->sceneObject().parent()) field->sceneObject().parent()->SetActive(false);
   }
+  // With no key to send, the button opens the page again.
+  signInButton->onClick.RemoveListenersOf(this);
+  signInButton->onClick.AddListener(this, [this] {
+    if (HasConnection()) return ExternalSignIn();
+    OnSignInError.Invoke(SignInFailure::GeneralMessage());
+    OnSignInErrorDueNetwork.Invoke(SignInFailure::NetworkMessage());
+  });
   if (!automatic) return ExternalSignIn();
 
   const LoginData& record = *cachedLoginData;
@@ -41,7 +48,7 @@ void WelcomeSceneManager::StartOutsideSignIn(bool automatic) {
   } else if (HasConnection()) {
     ExternalSignIn();
   } else {
-    SignIn();
+    SignInAgain();
   }
 }
 
@@ -53,6 +60,7 @@ void WelcomeSceneManager::ExternalSignIn() {
   if (!HasConnection()) return;
   if (!webViewBehaviour) return Log::Error("Will not open the outside sign-in without a web view.");
 
+  OnSignInBegin.Invoke();
   webViewBehaviour->sceneObject().SetActive(true);
   InAppWebView* view = OutsideView();
   view->onMessageReceived.RemoveListenersOf(this);
@@ -95,20 +103,23 @@ void WelcomeSceneManager::ValidateExternalSignIn(const std::string& username,
 void WelcomeSceneManager::OnExternalLoginAnswered(
     std::int64_t code, const AccountRecords::ExternalLoginDataReturn* answer,
     const std::string& error) {
+  // Opening the page again at once would send the same refused return, as often as it can.
   if (code == 400 || code == 401 || code == 403) {
+    Log::Warning("The server refused the outside sign-in's return: {}.", code);
     OnBusyChanged.Invoke(false);
-    return ExternalSignIn();
+    return OnSignInError.Invoke(
+        AppState::GetI18n("app.signin.outside.refused",
+                          "Your sign-in was not accepted. Press Sign in to try again."));
   }
   // Without a connection, the record of the last sign-in decides.
-  if (code <= 0) return SignIn();
+  if (code <= 0) return SignInAgain();
   if (code == 200 && answer) {
-    FillKeyFields(answer->username, answer->username);
     externalLoginToken = answer->accessToken;
     externalLoginRefreshToken = answer->refreshToken;
     externalLoginExpirationDate = answer->expiration;
     Log::Message("The outside sign-in was accepted for {}, valid until {}.", answer->username,
                  answer->expiration);
-    return SignIn();
+    return SignInHolding(answer->username);
   }
 
   Log::Error("{}", error);

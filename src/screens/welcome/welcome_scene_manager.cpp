@@ -65,7 +65,7 @@ void WelcomeSceneManager::Start() {
   if (const auto& app = AppState::Current().appData; app && !app->externalLoginUrl.empty()) {
     StartOutsideSignIn(automatic);
   } else if (automatic) {
-    SignIn();
+    SignInAgain();
   }
 }
 
@@ -75,12 +75,15 @@ bool WelcomeSceneManager::RecallLastSignIn() {
 
   const LoginData& record = *cachedLoginData;
   const bool hasTeam = !record.teamToken.empty();
-  if (!record.invalid && automaticSignIn != AutomaticSignInOptions::Disabled) {
-    FillKeyFields(record.username, record.password);
-  } else if (hasTeam) {
-    FillKeyFields(record.teamToken, record.teamToken);
+  const bool ownKey = !record.invalid && automaticSignIn != AutomaticSignInOptions::Disabled;
+  if (!ownKey && !hasTeam) return false;
+  const std::string& key = ownKey ? record.password : record.teamToken;
+  if (automaticSignIn != AutomaticSignInOptions::Enabled) {
+    FillKeyFields(ownKey ? record.username : key, key);
+    return false;
   }
-  return (!record.invalid || hasTeam) && automaticSignIn == AutomaticSignInOptions::Enabled;
+  heldKey_ = key;
+  return true;
 }
 
 void WelcomeSceneManager::WirePanels() {
@@ -89,15 +92,14 @@ void WelcomeSceneManager::WirePanels() {
   signUpButton->onClick.AddListener(this, [this] { signUpForm->Open(); });
   recoverButton->onClick.AddListener(this, [this] { recoverPanel->SetActive(true); });
 
-  confirmationPopup->OnConfirmed.AddListener(this, signIn);
+  // With the code, the key of the attempt that asked for it goes again.
+  confirmationPopup->OnConfirmed.AddListener(this, [this] { SignInAgain(); });
   signUpForm->OnRegistered.AddListener(this, [this](const auto& username, const auto& password) {
     FillKeyFields(username, password);
   });
   signUpForm->OnSignUpSuccess.AddListener(this, signIn);
-  teamPanel->OnMemberChosen.AddListener(this, [this](const std::string& username) {
-    FillKeyFields(username, username);
-    SignIn();
-  });
+  teamPanel->OnMemberChosen.AddListener(
+      this, [this](const std::string& username) { SignInHolding(username); });
 }
 
 void WelcomeSceneManager::FillKeyFields(const std::string& username, const std::string& password) {
@@ -106,12 +108,24 @@ void WelcomeSceneManager::FillKeyFields(const std::string& username, const std::
 }
 
 void WelcomeSceneManager::SignIn() {
+  heldKey_.reset();
+  SignInAgain();
+}
+
+void WelcomeSceneManager::SignInHolding(const std::string& key) {
+  heldKey_ = key;
+  SignInAgain();
+}
+
+void WelcomeSceneManager::SignInAgain() {
   OnBusyChanged.Invoke(true);
   DelayUtils::WaitForSeconds(*this, 1, false, [this] { DoSignIn(); });
 }
 
 void WelcomeSceneManager::DoSignIn() {
-  SignInWithInputs(usernameInputField, passwordInputField, confirmationPopup->smsCodeInputField);
+  const InputField* smsCode = confirmationPopup->smsCodeInputField;
+  if (heldKey_) return SignInWithValues(*heldKey_, *heldKey_, Forms::TrimmedTextOf(smsCode));
+  SignInWithInputs(usernameInputField, passwordInputField, smsCode);
 }
 
 void WelcomeSceneManager::SignInWithInputs(const InputField* username, const InputField* password,

@@ -53,8 +53,9 @@ class WelcomeSceneManager : public FadingScreen {
   // Of an outside sign-in that the server has accepted. They go into the next record.
   std::string externalLoginToken, externalLoginRefreshToken, externalLoginExpirationDate;
 
-  // DoSignIn, a second later.
+  // DoSignIn with the key that the learner typed, a second later.
   void SignIn();
+  // With the key that the app holds, when it signs in by itself, else with the fields.
   void DoSignIn();
   // Any of the fields may be null.
   void SignInWithInputs(const InputField* username, const InputField* password,
@@ -69,7 +70,7 @@ class WelcomeSceneManager : public FadingScreen {
   // nothing happens.
   void ExternalSignIn();
   // The server turns the provider's tokens into a user name, which then signs in as a key. Refused
-  // tokens show the page again.
+  // tokens are said so, and the sign-in button opens the page again.
   void ValidateExternalSignIn(const std::string& username, const std::string& token,
                               const std::string& refreshToken);
 
@@ -86,8 +87,14 @@ class WelcomeSceneManager : public FadingScreen {
     std::shared_ptr<PlayerInfoResponseObject> profile;
   };
 
-  // Fills the key fields from the record. True when it should also sign in by itself.
+  // Holds the record's key, or fills the key fields with it when the scene only fills them. True
+  // when it should also sign in by itself.
   bool RecallLastSignIn();
+  // A key that the learner did not type, a team member's or the record's, is her way in all the
+  // same: it is held here and never drawn in the field.
+  void SignInHolding(const std::string& key);
+  // With the key of the last attempt.
+  void SignInAgain();
   void WirePanels();
 
   Routine HandleAnswer(Attempt attempt, float pause);
@@ -108,6 +115,7 @@ class WelcomeSceneManager : public FadingScreen {
   Routine LeaveLastUser(Attempt attempt);
   void FinishSignIn();
 
+  std::optional<std::string> heldKey_;
   bool isCaching_ = false;
   std::int32_t showCount_ = 0;
 };

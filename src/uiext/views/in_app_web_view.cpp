@@ -19,6 +19,7 @@ REFLECT(InAppWebView) {
   REFLECT_FIELD(onOrientationChanged);
   REFLECT_FIELD(onKeyCodeReceived);
   REFLECT_FIELD(onLoadFailed);
+  REFLECT_FIELD(onLoadSucceeded);
   REFLECT_OPERATION(ApplySettings);
   REFLECT_OPERATION(Load);
   REFLECT_OPERATION(UpdateFrame);
@@ -49,6 +50,7 @@ NativeWebView* InAppWebView::view() {
     Log::Write(LogLevel::Warning, "The page cannot be shown: " + reason, this);
     onLoadFailed.Invoke(reason);
   });
+  view_->loadSucceeded.AddListener(this, [this] { onLoadSucceeded.Invoke(); });
   view_->schemeNavigated.AddListener(this, [this](const std::string& address) {
     onMessageReceived.Invoke(LinkActivation::Parse(address));
   });
@@ -71,6 +73,10 @@ void InAppWebView::ApplySettings() {
 
 void InAppWebView::Load(std::string address) {
   if (NativeWebView* shown = view()) shown->Load(address);
+}
+
+void InAppWebView::LoadDocument(const std::string& html) {
+  if (NativeWebView* shown = view()) shown->LoadDocument(html);
 }
 
 void InAppWebView::Show(bool fade, float seconds) {

@@ -32,6 +32,7 @@ class InAppWebView : public Component {
   // Device key codes that the view received; 4 is the back key.
   Event<int> onKeyCodeReceived;
   Event<const std::string&> onLoadFailed;
+  Event<> onLoadSucceeded;
   // A navigation to an address of an added scheme, with its query arguments, in place of a page.
   Event<const LinkActivation&> onMessageReceived;
   // Asked when the page would close the view. Unless it answers yes, the view stays.
@@ -46,6 +47,8 @@ class InAppWebView : public Component {
   // These do nothing without a view.
   void ApplySettings();
   void Load(std::string address);
+  // See NativeWebView::LoadDocument.
+  void LoadDocument(const std::string& html);
   // Also lays out the frame.
   void Show(bool fade, float seconds);
   void Hide();

@@ -82,6 +82,8 @@ class FakeWebView final : public NativeWebView {
     ++frameCount;
   }
   void Load(const std::string& address) override { history.push_back(address); }
+  // As "document:" and the document.
+  void LoadDocument(const std::string& html) override { history.push_back("document:" + html); }
   void Show(bool withFade, double seconds) override {
     shown = true;
     fade = withFade;
