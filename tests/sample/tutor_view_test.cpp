@@ -95,18 +95,26 @@ class TutorViewTest : public SampleAppTest {
     Type(words);
   }
 
-  // Ana writes her diary, adds a photo of the sky, and sends it.
-  void SendTheDiary() {
+  // Ana begins her diary and writes it.
+  void BeginTheDiary() {
     SignInAs("ana");
     OpenRow("Check yourself", "activities");
     OpenRow("Window diary", "window_diary");
     Click("Begin");
     AwaitPage("window_diary_today");
     Write("Clear and blue");
-    packedFolder().Put("my sky.png", Texture(6, 4).EncodeToPNG());
+  }
+  // From the gallery, as "NAME.png".
+  void AttachPhoto(const std::string& name) {
+    packedFolder().Put(name + ".png", Texture(6, 4).EncodeToPNG());
     Click("Attach");
-    gallery().Choose(packedFolder().path() + "/my sky.png");
+    gallery().Choose(packedFolder().path() + "/" + name + ".png");
     Settle();
+  }
+  // Ana writes her diary, adds a photo of the sky, and sends it.
+  void SendTheDiary() {
+    BeginTheDiary();
+    AttachPhoto("my sky");
     EXPECT_EQ(PhotosShown(), 1);
     Click("Finish");
     dialogs().Press("Finish");
@@ -245,18 +253,9 @@ TEST_F(TutorViewTest, TheDiaryWaitsForTheTutorWhoReadsItWithItsPhotoAndSendsHerW
 }
 
 TEST_F(TutorViewTest, APictureAddedByMistakeComesOutBeforeTheDiaryIsSent) {
-  SignInAs("ana");
-  OpenRow("Check yourself", "activities");
-  OpenRow("Window diary", "window_diary");
-  Click("Begin");
-  AwaitPage("window_diary_today");
-  Write("Clear and blue");
-  for (const std::string name : {"my sky", "my thumb"}) {
-    packedFolder().Put(name + ".png", Texture(6, 4).EncodeToPNG());
-    Click("Attach");
-    gallery().Choose(packedFolder().path() + "/" + name + ".png");
-    Settle();
-  }
+  BeginTheDiary();
+  AttachPhoto("my sky");
+  AttachPhoto("my thumb");
   ASSERT_EQ(PhotosShown(), 2);
   // The cross on the last.
   const auto cross = [] { return Find("Photos").children().back()->children(); };
