@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <regex>
 #include <utility>
 
@@ -137,6 +138,12 @@ bool KnowsAllAttemptsShown() {
   return WhoseWork::OnAttempts([](auto facade) { return facade.KnowsAllAttempts(); });
 }
 
+// The limit finished it, not the learner, who may not have seen the time run out.
+bool IsTimeUp(const ActivityAnswer& attempt) {
+  return attempt.finishedStatus == ActivityFinishedStatus::DURATION_LIMIT ||
+         attempt.finishedStatus == ActivityFinishedStatus::DATE_LIMIT;
+}
+
 // Whether the tutor's word in the learner's attempt has reached the server.
 const char* WordNoteOf(const ActivityAnswer& attempt) {
   return attempt.dirty ? "sample.activity.word.waits" : "sample.activity.word.sent";
@@ -231,7 +238,11 @@ void ActivitySteps::StartOnActivity() {
       break;
     case Stage::Finished:
       OnOver.Invoke();
-      if (HoldsTutorsWord(*attempt)) Note("sample.activity.answered");
+      if (HoldsTutorsWord(*attempt)) {
+        Note("sample.activity.answered");
+      } else if (IsTimeUp(*attempt)) {
+        Note("sample.activity.time.up");
+      }
       break;
   }
 }
@@ -366,6 +377,8 @@ std::string ItemAnswerer::answer() const {
 
 bool ItemAnswerer::isReviewing() const { return IsReviewing(); }
 
+bool ItemAnswerer::isLocked() const { return !IsAnswerable(); }
+
 void ItemAnswerer::Choose(const std::string& answer, float grade) {
   if (!IsAnswerable()) return;
   if (draft_ && draft_->answer == answer && draft_->grade == grade) return;
@@ -393,6 +406,24 @@ void ItemAnswerer::AttachPicture() {
     self->Keep();
     self->OnPicturesCounted.Invoke(PicturesOf(*draft));
   });
+}
+
+void ItemAnswerer::RemovePicture(std::size_t place) {
+  if (!IsAnswerable()) return;
+  const auto draft = Draft();
+  auto tag = std::sregex_iterator(draft->answer.begin(), draft->answer.end(), kFileTag);
+  std::size_t tags = 0;
+  for (; tag != std::sregex_iterator() && tags < place; ++tag) ++tags;
+  if (tag != std::sregex_iterator()) {
+    draft->answer.erase(static_cast<std::size_t>(tag->position()),
+                        static_cast<std::size_t>(tag->length()));
+  } else if (place - tags < draft->files.size()) {
+    draft->files.erase(draft->files.begin() + static_cast<std::ptrdiff_t>(place - tags));
+  } else {
+    return;
+  }
+  Keep();
+  OnPicturesCounted.Invoke(PicturesOf(*draft));
 }
 
 std::shared_ptr<ActivityItemAnswer> ItemAnswerer::Draft() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -95,11 +96,16 @@ class ItemAnswerer : public Component {
   void Write(const std::string& text);
   // Adds a picture from the gallery to the answer.
   void AttachPicture();
+  // Takes one out of the answer, counted in the order of UploadedPicturesOf and then of the files
+  // that wait for the upload, as AnswerPictures draws them.
+  void RemovePicture(std::size_t place);
 
   // The answer given here, or held by the attempt; null when there is none.
   std::shared_ptr<const ActivityItemAnswer> shownAnswer() const;
   std::string answer() const;
   bool isReviewing() const;
+  // The answer cannot be changed here.
+  bool isLocked() const;
 
  protected:
   void Start() override;

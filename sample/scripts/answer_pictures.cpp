@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/controls/button.h"
 #include "engine/core/background_work.h"
 #include "engine/graphics/image.h"
 #include "engine/reflection/reflect.h"
@@ -13,6 +14,7 @@ namespace VostDigital::TavioStudio::Sample {
 
 REFLECT(AnswerPictures) {
   REFLECT_FIELD(row);
+  REFLECT_FIELD(remove);
   REFLECT_OPERATION(Show);
 }
 
@@ -29,7 +31,9 @@ void AnswerPictures::Show() {
   if (!row || !answer) return;
 
   const auto place = [this] {
-    rows_.emplace_back(&row->Instantiate(row->parent()));
+    SceneObject& shown = row->Instantiate(row->parent());
+    rows_.emplace_back(&shown);
+    OfferRemoval(shown, rows_.size() - 1);
     return rows_.size() - 1;
   };
   for (const std::string& hash : UploadedPicturesOf(*answer)) {
@@ -48,6 +52,19 @@ Routine AnswerPictures::Decode(Ref<AnswerPictures> self, int turn, std::size_t p
   auto picture = co_await InBackground<std::shared_ptr<Texture>>(
       [bytes = std::move(bytes)] { return Texture::Decode(bytes); });
   if (self) self->Put(turn, place, std::move(picture));
+}
+
+void AnswerPictures::OfferRemoval(SceneObject& shown, std::size_t place) {
+  auto* answerer = sceneObject().GetComponentInParent<ItemAnswerer>();
+  for (SceneObject* part : shown.Subtree()) {
+    auto* button = part->name() == remove ? part->GetComponent<Button>() : nullptr;
+    if (!button || !answerer) continue;
+    part->SetActive(!answerer->isLocked());
+    // The answer tells of the change, and the pictures are drawn again.
+    button->onClick.AddListener(this, [answerer = Ref(answerer), place] {
+      if (answerer) answerer->RemovePicture(place);
+    });
+  }
 }
 
 void AnswerPictures::Put(int turn, std::size_t place, std::shared_ptr<Texture> picture) {

@@ -19,6 +19,8 @@ class PictureUpload : public Component {
   Ref<EditPlayerPictureBehaviour> editor;
   // At the start, and whenever the editor's picture changes: whether it has one.
   Event<bool> OnPictureChanged;
+  // With it, and once one is saved: whether the picture shown is one that has not been sent.
+  Event<bool> OnSendable;
   // True from the press until the server's answer.
   Event<bool> OnBusyChanged;
   Event<> OnSaved, OnFailed;
@@ -33,7 +35,8 @@ class PictureUpload : public Component {
  private:
   void Answered(bool saved);
 
-  std::shared_ptr<Texture> seen_;
+  // The picture shown, the one on its way, and the last that the server saved.
+  std::shared_ptr<Texture> seen_, sending_, saved_;
   bool started_ = false, busy_ = false;
 };
 

@@ -293,7 +293,7 @@ void PendingAttemptList::Show() {
     OnNoneChosen.Invoke();
     return;
   }
-  const std::string& tutee = AppState::Current().currentTuteeUsername;
+  const std::string tutee = WhoseWork::ChosenLearnerName();
   for (const auto& attempt : ActivityManagerTutee::activityCollection().collection) {
     if (attempt->status != ActivityStatus::PENDING) continue;
     const std::uint64_t nodeId = attempt->pageNode.id;

@@ -139,7 +139,7 @@ class RoughLifeTest : public testing::Test {
       if (player.waitForReadyRead(100)) output += player.readAll().toStdString();
       if (SignInDue() && Clock::now() > nextSignIn) {
         nextSignIn = Clock::now() + std::chrono::seconds(3);
-        xdotool({"mousemove", "205", "450", "click", "1"});
+        xdotool({"mousemove", "205", "410", "click", "1"});
         xdotool({"key", "ctrl+a", "BackSpace"});
         xdotool({"type", "ana"});
         xdotool({"key", "Return"});

@@ -56,7 +56,7 @@ class SilentServerTest : public testing::Test {
       if (player.waitForReadyRead(100)) output += player.readAll().toStdString();
       if (!signedIn && output.find("OnSceneLoaded: Welcome") != std::string::npos) {
         signedIn = true;
-        display.Xdo({"sleep", "1", "mousemove", "205", "450", "click", "1"});
+        display.Xdo({"sleep", "1", "mousemove", "205", "410", "click", "1"});
         display.Xdo({"type", "ana"});
         display.Xdo({"key", "Return"});
       }

@@ -153,6 +153,9 @@ TEST_F(ActivityStepsTest, ATutorGoesOnWithATuteesWaitingAttemptAndAnswersItsTuto
   ASSERT_EQ(Find<Sample::PendingAttemptList>("Rows").rowCount(), 1U);
   const SceneObject& row = *Find("Rows").children().back();
   EXPECT_EQ(row.children().front()->GetComponent<Text>()->text(), "Diário da janela");
+  // By the name that the tutor knows the learner by, not by their key.
+  EXPECT_THAT(row.children().back()->GetComponent<Text>()->text(),
+              testing::StartsWith("Ana Lima · "));
   Click(Spot(*Find("Rows").children().back()));
   // The tutor goes through the learner's answers to the item that only a tutor answers.
   std::map<std::uint64_t, std::string> shown;

@@ -1,10 +1,12 @@
 // The sample's listen and home pages, in their own templates.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/cached_login.h"
 #include "engine/graphics/text.h"
+#include "pages/controls/tavio_media.h"
 #include "records/progress/progress_manager.h"
 #include "sample/sample_app_test.h"
 #include "server/runtime_server_manager.h"
@@ -15,8 +17,9 @@ namespace {
 
 using LearnerPagesTest = SampleAppTest;
 
-TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
+TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSoAndMovesNoButton) {
   Open("say_it");
+  const float buttons = Find("RecordButton").worldRect().max().y;
   struct Case {
     std::optional<std::vector<float>> heard;
     bool noTake, take;
@@ -32,12 +35,29 @@ TEST_F(LearnerPagesTest, ARecordingThatLeftNoTakeSaysSo) {
     Click("StopButton");
     Settle();
     EXPECT_EQ(Find("NoTake").activeSelf(), recording.noTake);
+    EXPECT_FLOAT_EQ(Find("RecordButton").worldRect().max().y, buttons);
     EXPECT_EQ(Find("TakeButton").activeSelf(), recording.take);
     EXPECT_TRUE(Find("RecordButton").activeSelf());
     EXPECT_EQ(ProgressManager::progressObjectCollection().collection.size(),
               recording.take ? 1 : 0);
   }
   TakeErrors();
+}
+
+TEST_F(LearnerPagesTest, TheTakesButtonSaysStopWhileItPlays) {
+  Open("say_it");
+  // No sound device plays here: the take would end as soon as it began.
+  auto& player = Find<TavioAudioPlayer>("Record");
+  const auto saysStop = [] {
+    return std::pair(Find("TakeButton/Stopping").activeInHierarchy(),
+                     Find("TakeButton/Label").activeInHierarchy());
+  };
+  Find("TakeButton").SetActive(true);
+  EXPECT_EQ(saysStop(), std::pair(false, true));
+  player.OnAudioPlay.Invoke();
+  EXPECT_EQ(saysStop(), std::pair(true, false));
+  player.OnAudioStop.Invoke();
+  EXPECT_EQ(saysStop(), std::pair(false, true));
 }
 
 TEST_F(LearnerPagesTest, SigningOutAsksFirstAndSaysWhenTheServerCannotBeReached) {

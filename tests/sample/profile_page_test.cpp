@@ -50,8 +50,10 @@ TEST_F(ProfilePageTest, TheUploadWaitsForAPictureAndSaysHowItWent) {
   ASSERT_TRUE(AdvanceUntil([] { return !Find("Upload/Busy").activeSelf(); }));
   EXPECT_EQ(Said("Uploaded"), AppState::GetI18n("sample.profile.upload.saved"));
   EXPECT_EQ(Uploads(), 1U);
+  EXPECT_FALSE(IsUploadable()) << "It is the player's picture already.";
 
   Pick();
+  EXPECT_TRUE(IsUploadable());
   EXPECT_EQ(Said("Uploaded"), "blank") << "The new picture is not saved yet.";
   server.setOnline(false);
   Click("Upload");

@@ -95,18 +95,26 @@ class TutorViewTest : public SampleAppTest {
     Type(words);
   }
 
-  // Ana writes her diary, adds a photo of the sky, and sends it.
-  void SendTheDiary() {
+  // Ana begins her diary and writes it.
+  void BeginTheDiary() {
     SignInAs("ana");
     OpenRow("Check yourself", "activities");
     OpenRow("Window diary", "window_diary");
     Click("Begin");
     AwaitPage("window_diary_today");
     Write("Clear and blue");
-    packedFolder().Put("my sky.png", Texture(6, 4).EncodeToPNG());
+  }
+  // From the gallery, as "NAME.png".
+  void AttachPhoto(const std::string& name) {
+    packedFolder().Put(name + ".png", Texture(6, 4).EncodeToPNG());
     Click("Attach");
-    gallery().Choose(packedFolder().path() + "/my sky.png");
+    gallery().Choose(packedFolder().path() + "/" + name + ".png");
     Settle();
+  }
+  // Ana writes her diary, adds a photo of the sky, and sends it.
+  void SendTheDiary() {
+    BeginTheDiary();
+    AttachPhoto("my sky");
     EXPECT_EQ(PhotosShown(), 1);
     Click("Finish");
     dialogs().Press("Finish");
@@ -242,6 +250,35 @@ TEST_F(TutorViewTest, TheDiaryWaitsForTheTutorWhoReadsItWithItsPhotoAndSendsHerW
   EXPECT_TRUE(AdvanceUntil([] { return Said("Note") == "Your word was sent to Ana Lima."; }))
       << Said("Note");
   EXPECT_EQ(Said("Grade"), "100%");
+}
+
+TEST_F(TutorViewTest, APictureAddedByMistakeComesOutBeforeTheDiaryIsSent) {
+  BeginTheDiary();
+  AttachPhoto("my sky");
+  AttachPhoto("my thumb");
+  ASSERT_EQ(PhotosShown(), 2);
+  // The cross on the last.
+  const auto cross = [] { return Find("Photos").children().back()->children(); };
+  ASSERT_EQ(cross().size(), 1U);
+  Click(*cross().front());
+  Settle();
+  EXPECT_EQ(PhotosShown(), 1);
+  EXPECT_EQ(Said("Pictures"), "Pictures: 1");
+  const auto attempt = ActivityManager::GetLastAttemptActivity(node("window_diary"));
+  const auto answer = attempt->FindItemAnswer(app().FindPageByNode(node("window_diary_today"))->id);
+  ASSERT_EQ(answer->files.size(), 1U);
+  EXPECT_EQ(answer->files.front().name, "my sky.jpg");
+
+  Click("Finish");
+  dialogs().Press("Finish");
+  AwaitPage("window_diary");
+  ASSERT_TRUE(AdvanceUntil([] { return !ActivityManager::IsDirty(); }));
+  // Sent, it is there to read, and no longer to change.
+  Click("Review");
+  AwaitPage("window_diary_today");
+  ASSERT_TRUE(AdvanceUntil([] { return PhotosShown() == 1; }));
+  ASSERT_EQ(cross().size(), 1U);
+  EXPECT_FALSE(cross().front()->activeSelf());
 }
 
 TEST_F(TutorViewTest, TheLearnerReadsHerTutorsWordAsHersAndNotAsHerOwnAnswer) {

@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include "engine/graphics/texture.h"
 #include "foundation/encryption_utils.h"
@@ -153,12 +154,19 @@ TEST_F(SignInTest, ShowsEachFailureWithItsOwnEventAndMessage) {
   TakeErrors();
 }
 
-TEST_F(SignInTest, AnErrorGoesOnceTheKeyIsAnother) {
+TEST_F(SignInTest, AnErrorGoesOnceTheKeyIsAnotherAndMovesNeitherTheCardNorItsButton) {
+  // Where the card's top and the button's are.
+  const auto places = [] {
+    return std::pair(Find("Form").worldRect().max().y, Find("SignIn").worldRect().max().y);
+  };
+  const auto before = places();
   TryKey("nobody");
   EXPECT_EQ(Notice(), "app.signin.error.not.found");
+  EXPECT_EQ(places(), before);
   Click("Key/Input");
   Type("x");
   EXPECT_EQ(Notice(), "");
+  EXPECT_EQ(places(), before);
   TakeErrors();
 }
 

@@ -70,7 +70,7 @@ class WelcomeTest : public ScreensTest {
     EXPECT_EQ(app().currentUsername, username);
   }
 
-  static std::string Notice(const std::string& within = "Form") {
+  static std::string Notice(const std::string& within = "Form/NoticeRoom") {
     return IsShown(within + "/Notice") ? TextOf(within + "/Notice/Message") : "";
   }
 
