@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "foundation/encryption_utils.h"
+#include "foundation/model/messenger.h"
 #include "foundation/model/node_access.h"
 #include "foundation/text/strings.h"
 #include "server/log_privacy.h"
@@ -94,7 +95,7 @@ auto RequestJob::TryParseRequestResult(const HttpResponse& response, const Reade
   }
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   try {
-    if (read && !text.empty()) read(text);
+    if (read) read(text);
   } catch (const Json::Error& error) {
     return {0, fmt::format("The answer is not the one expected. {}", error.what())};
   }
@@ -115,7 +116,11 @@ void RequestJob::LogResult(const Call& call, const Outcome& outcome) {
 }
 
 void RequestJob::ReadAnswer(std::string_view text, NodeTagsCollection& tags) {
-  Json::ReadInto(text, tags.collection);
+  if (!text.empty()) Json::ReadInto(text, tags.collection);
+}
+
+void RequestJob::ReadAnswer(std::string_view text, ThreadData& created) {
+  if (!text.empty()) Json::ReadInto(text, created);
 }
 
 auto RequestJob::Reporting(ErrorCallback done) -> Completion {

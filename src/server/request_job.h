@@ -16,6 +16,8 @@
 
 namespace VostDigital::TavioStudio {
 
+struct ThreadData;
+
 // The one job behind every server operation. Each takes the component that runs it first and its
 // callback last, builds and starts its request at once, and gives the routine that waits for the
 // answer. The callback may be empty. It is called exactly once, in a later frame, unless the
@@ -117,12 +119,20 @@ class RequestJob : public BaseServerConnectionManager, public ResponseCache {
     });
   }
 
+  // A record that names the keys it requires is refused without them, or without any body; the
+  // others take what there is, and an empty body leaves them as they were made.
   template <class Record>
   static void ReadAnswer(std::string_view text, Record& record) {
-    Json::ReadInto(text, record);
+    if constexpr (Json::Checked<Record>) {
+      Json::ReadWhole(text, record);
+    } else if (!text.empty()) {
+      Json::ReadInto(text, record);
+    }
   }
   // The one answer that is a bare array.
   static void ReadAnswer(std::string_view text, NodeTagsCollection& tags);
+  // The server may leave out the guid of a thread that it has just made.
+  static void ReadAnswer(std::string_view text, ThreadData& created);
 
   static Completion Reporting(ErrorCallback done);
   static Completion Reporting(StatusCallback done);
