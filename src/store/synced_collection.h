@@ -131,16 +131,22 @@ class SyncedCollection {
   }
 
   // The callback of such a fetch, which sets `answered` once it has reinstalled. A failure, or an
-  // answer without a body, changes nothing here.
+  // answer without a body, changes nothing here; nor does the answer to a fetch that was asked for
+  // before the one whose answer has been reinstalled, which is newer.
   ErrorCallback Reinstalling(const ResponseSlot<Record>& slot, std::shared_ptr<bool> answered) {
-    return [this, &slot, answered = std::move(answered)](const std::string& error) {
+    return [this, &slot, answered = std::move(answered),
+            asked = ++refetchesAsked_](const std::string& error) {
       if (!IsBlank(error)) return Log::Error("{}", error);
       const std::shared_ptr<Record> fetched = slot();
       if (!fetched || slot.isBlank()) {
-        return Log::Warning("The server's answer for {} was empty, so the copy stays.",
-                            file_.path().substr(file_.path().rfind('/') + 1));
+        return Log::Warning("The server's answer for {} was empty, so the copy stays.", FileName());
       }
-      Reinstall(*fetched);
+      if (asked > newestReinstalled_) {
+        newestReinstalled_ = asked;
+        Reinstall(*fetched);
+      } else {
+        Log::Warning("An older answer for {} came after a newer one, and is left.", FileName());
+      }
       *answered = true;
     };
   }
@@ -160,6 +166,7 @@ class SyncedCollection {
   using AnswerKey = decltype(Rules::AnswerKey(Plain(std::declval<Element>())));
 
   static bool IsUnsent(const Element& item) { return Plain(item).dirty; }
+  std::string FileName() const { return file_.path().substr(file_.path().rfind('/') + 1); }
   static DateTime StampOf(const Record& record) {
     return ExtensionUtils::ParseUtcDate(record.*Rules::kStamp);
   }
@@ -235,6 +242,8 @@ class SyncedCollection {
   // What a deletion took, until a fetch brings it back.
   std::optional<std::string> formerStamp_;
   bool isFetched_ = false;
+  // The fetches of the whole collection, numbered as they are asked for, and the last reinstalled.
+  std::uint64_t refetchesAsked_ = 0, newestReinstalled_ = 0;
 };
 
 }  // namespace VostDigital::TavioStudio

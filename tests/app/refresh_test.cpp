@@ -97,7 +97,7 @@ struct Refetched {
   const char* partialItem;
 };
 
-enum class Outcome { Refused, Garbled, Reshaped, Answered };
+enum class Outcome { Refused, Garbled, Reshaped, Stalled, Answered };
 
 // Answers that parse, but are not the store's record.
 std::vector<std::string> ReshapedAnswers(const Refetched& store) {
@@ -310,6 +310,7 @@ class RefreshTest : public LoaderTest {
     if (outcome == Outcome::Refused) server.Refuse(match);
     if (outcome == Outcome::Garbled) server.Garble(match);
     if (outcome == Outcome::Reshaped) server.Answer(match, {.body = reshaped});
+    if (outcome == Outcome::Stalled) server.Stall(match, Dev::When::AfterActing);
     if (outcome == Outcome::Answered) server.Answer(match, {.body = store.answer});
   }
 
@@ -365,6 +366,46 @@ TEST_F(RefreshTest, AnAnswerThatIsNotTheRecordChangesNothing) {
       ExpectAsBefore(store, Outcome::Reshaped);
       EXPECT_FALSE(TakeErrors().empty());
     }
+  }
+}
+
+// A network that takes the requests and never answers them: that of one store, or all of them.
+TEST_F(RefreshTest, TheOverlayLeavesWithinTenSecondsAndWhatComesLaterIsTakenIn) {
+  for (const Refetched& store : kStores) {
+    for (const bool isAllStalled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, all {}", store.name, isAllStalled));
+      Prepare(store, Outcome::Stalled);
+      if (isAllStalled) server.Stall({.times = Dev::Match::kAlways});
+      const RoutineHandle refresh = app().CallPlayerForcePostAndRefreshAllDirtyData();
+      EXPECT_TRUE(AdvanceUntil([&] { return !refresh.isRunning(); }, 10.5));
+      EXPECT_FALSE(overlay().isShown);
+      EXPECT_FALSE(app().WasLastRefreshAnswered());
+      ExpectAsBefore(store, Outcome::Stalled);
+      EXPECT_GE(server.stalledCount(), 1);
+
+      server.ClearFaults();
+      EXPECT_TRUE(AdvanceUntil([&] { return store.read() != store.readsHeld; }));
+      EXPECT_FALSE(app().WasLastRefreshAnswered());
+      TakeErrors();
+    }
+  }
+}
+
+// The first's answer is made before the second's, and comes after it.
+TEST_F(RefreshTest, TheAnswerOfAnEarlierRefreshNeverReplacesThatOfALaterOne) {
+  for (const Refetched& store : kStores) {
+    SCOPED_TRACE(store.name);
+    Prepare(store, Outcome::Stalled);
+    server.Answer({.piece = store.request}, {.body = store.answer});
+    const RoutineHandle first = app().PostAndRefreshAllDirtyData();
+    ASSERT_TRUE(AdvanceUntil([this] { return server.stalledCount() == 1; }));
+    Await(app().PostAndRefreshAllDirtyData());
+    EXPECT_EQ(store.read(), store.readsAnswer);
+
+    server.Release();
+    Await(first);
+    ExpectAsBefore(store, Outcome::Answered);
+    TakeErrors();
   }
 }
 
