@@ -337,6 +337,7 @@ TEST_F(RefreshTest, EachStoreKeepsItsCopyUntilItsOwnFetchIsAnswered) {
       Prepare(store, outcome);
       Await(app().PostAndRefreshAllDirtyData());
       EXPECT_EQ(app().WasLastRefreshAnswered(), outcome == Outcome::Answered);
+      EXPECT_FALSE(app().IsLastRefreshAwaited());
       ExpectAsBefore(store, outcome);
       // As the learner would find it after a restart without the server.
       server.setOnline(false);
@@ -380,6 +381,7 @@ TEST_F(RefreshTest, TheOverlayLeavesWithinTenSecondsAndWhatComesLaterIsTakenIn) 
       EXPECT_TRUE(AdvanceUntil([&] { return !refresh.isRunning(); }, 10.5));
       EXPECT_FALSE(overlay().isShown);
       EXPECT_FALSE(app().WasLastRefreshAnswered());
+      EXPECT_TRUE(app().IsLastRefreshAwaited());
       ExpectAsBefore(store, Outcome::Stalled);
       EXPECT_GE(server.stalledCount(), 1);
 

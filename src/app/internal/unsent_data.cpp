@@ -79,7 +79,7 @@ constexpr std::array kTuteeRefetches{ActivityManagerTutee::FetchAgain,
                                      TavioPlayerPrefsTuteeByNode::FetchAgain};
 
 struct LastRefresh {
-  bool answered = false;
+  bool answered = false, awaited = false;
 };
 
 // Whether every post and every fetch of one refresh was answered, once it has ended.
@@ -191,7 +191,7 @@ Routine RefreshAndLinger() {
   const RoutineHandle patience = app.StartRoutine(StopAfter(waiting, kRefreshPatienceSeconds));
   co_await waiting;
   patience.Stop();
-  Service<LastRefresh>().answered = *answered;
+  Service<LastRefresh>() = {.answered = *answered, .awaited = refresh.isRunning()};
   co_await WaitForSeconds(kRefreshSeconds);
 }
 
@@ -233,13 +233,15 @@ Routine PostAndDelete() {
 }
 
 Routine PostAndRefresh() {
-  Service<LastRefresh>().answered = false;
+  Service<LastRefresh>() = {};
   const auto answered = std::make_shared<bool>(false);
   co_await Refresh(answered);
   Service<LastRefresh>().answered = *answered;
 }
 
 bool WasLastRefreshAnswered() { return Service<LastRefresh>().answered; }
+
+bool IsLastRefreshAwaited() { return Service<LastRefresh>().awaited; }
 
 void DeleteConfirmedOfTutee() {
   ActivityManagerTutee::DeleteConfirmed(false, true);

@@ -24,6 +24,8 @@ Routine PostAndRefresh();
 // Whether every post and every fetch of the last refresh to end was answered. For one behind the
 // overlay it ends when the overlay goes.
 bool WasLastRefreshAnswered();
+// Whether its overlay went while some answer was still awaited.
+bool IsLastRefreshAwaited();
 // Drops the tutee's internals, at a change of tutee. What is unsent stays in the tutee's files.
 void DeleteConfirmedOfTutee();
 
