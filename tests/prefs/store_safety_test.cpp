@@ -62,23 +62,29 @@ TEST_F(StoreSafetyTest, AFetchGoesUnderUnsentItemsAndThoseConfirmedSinceItLeft) 
   EXPECT_FALSE(Prefs::Initialize(nullptr, true));
 }
 
-TEST_F(StoreSafetyTest, ARefreshKeepsUnsentItemsAndTheStampOfAWholeCopyOnly) {
+TEST_F(StoreSafetyTest, ARefreshKeepsTheCopyAndItsStampAndPutsItsAnswerUnderTheUnsent) {
   SetConfirmed("confirmed", 1);
   SetStamp("whole");
   Prefs::SetInt("unsent", 1);
+  server.Put("players/ana/preferences.json",
+             R"({"collection":[{"key":"confirmed","value":"1"},{"key":"fresh","value":"2"}]})");
   server.Stall({kFetch});
-  Prefs::DeleteConfirmed(true, false);
+  const Refetches refetches = Prefs::FetchAgain();
   Prefs::SetInt("meanwhile", 1);
-  Advance(1);
-  EXPECT_THAT(OnDisk(), ElementsAre("unsent=1*", "meanwhile=1*"));
-  EXPECT_EQ(Stamp(), "");
-
-  server.Release();
   Advance(1);
   EXPECT_THAT(OnDisk(), ElementsAre("confirmed=1", "unsent=1*", "meanwhile=1*"));
   EXPECT_EQ(Stamp(), "whole");
+  EXPECT_FALSE(*refetches.at(0).answered);
+
+  server.Release();
+  Advance(1);
+  EXPECT_TRUE(*refetches.at(0).answered);
+  EXPECT_THAT(OnDisk(), ElementsAre("confirmed=1", "fresh=2", "unsent=1*", "meanwhile=1*"));
+  EXPECT_EQ(Stamp(), "whole");
 
   Advance(61);
+  EXPECT_THAT(OnServer(),
+              UnorderedElementsAre("confirmed=1", "fresh=2", "unsent=1", "meanwhile=1"));
   Prefs::DeleteConfirmed(false, true);
   EXPECT_FALSE(HasFile());
 }
