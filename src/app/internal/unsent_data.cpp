@@ -33,7 +33,7 @@ constexpr int kMaxPostAttempts = 3;
 constexpr double kPostingSeconds = 20;
 // How long the overlay waits for a refresh's answers. Those that come later are taken in all the
 // same, so a network that never answers holds the learner no longer than this and the linger.
-constexpr double kRefreshPatienceSeconds = 8;
+constexpr double kRefreshPatienceSeconds = 7.5;
 // How long the overlay stays after that.
 constexpr double kRefreshSeconds = 2;
 

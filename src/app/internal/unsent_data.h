@@ -29,8 +29,8 @@ bool IsLastRefreshAwaited();
 // Drops the tutee's internals, at a change of tutee. What is unsent stays in the tutee's files.
 void DeleteConfirmedOfTutee();
 
-// The overlay waits 8 s at most for the answers, whatever the network does, and then stays 2 s. The
-// refresh goes on behind it, and what comes later is taken in.
+// The overlay waits 7.5 s at most for the answers, whatever the network does, and then stays 2 s.
+// The refresh goes on behind it, and what comes later is taken in.
 Routine RefreshBehindOverlay();
 Routine Logout();
 
