@@ -146,7 +146,7 @@ void DeleteConfirmedOfPlayer() {
   ProgressManager::DeleteConfirmed(false, true);
   TavioPlayerPrefs::DeleteConfirmed(false, true);
   TavioPlayerPrefsByNode::DeleteConfirmed(false, true);
-  MessengerManager::DeleteConfirmed(false);
+  MessengerManager::DeleteConfirmed();
 }
 
 Refetches FetchAgain() {

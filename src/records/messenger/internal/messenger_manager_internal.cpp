@@ -44,20 +44,13 @@ bool MessengerManagerInternal::hasUnsavedWork() const {
   return file.isUnsaved() && !MessengerRules::Unsent(file.data().threads).empty();
 }
 
-void MessengerManagerInternal::DeleteAll(bool triggerUpdate) {
-  StopRoutines();
-  file.Delete();
-  if (triggerUpdate && mayRefetch()) Update();
-}
-
-void MessengerManagerInternal::DeleteConfirmed(bool triggerUpdate) {
+void MessengerManagerInternal::DeleteConfirmed() {
   StopRoutines();
   file.Trim([this](MessengerData& data) {
     data.threads = MessengerRules::Unsent(data.threads);
     if (!data.threads.empty()) setLacksHistory(true);
     return !data.threads.empty();
   });
-  if (triggerUpdate && mayRefetch()) Update();
 }
 
 void MessengerManagerInternal::setLacksHistory(bool lacksHistory) {

@@ -38,8 +38,7 @@ class MessengerManagerInternal final : public StoreInternal {
 
   // Fetches, then posts what is dirty. None during another fetch.
   RoutineHandle Update();
-  void DeleteAll(bool triggerUpdate);
-  void DeleteConfirmed(bool triggerUpdate);
+  void DeleteConfirmed();
   // The same as Update, at once, but from the first message on: the answer takes the place of all
   // that the server has confirmed. Until it comes the threads stay as they are.
   Refetch FetchAgain();
