@@ -5,7 +5,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -122,15 +121,8 @@ class SyncedCollection {
     });
   }
 
-  // For a fetch of the whole collection, after a deletion or in place of one. The answer is put
-  // under the unsent items, and the copy is whole again: a stamp that the deletion took comes back.
-  void Reinstall(Record fetched) {
-    if (Install(std::move(fetched), true) && formerStamp_) {
-      owner_.SetStamp(stamp_, *std::exchange(formerStamp_, std::nullopt));
-    }
-  }
-
-  // The callback of such a fetch, which sets `answered` once it has reinstalled. A failure, or an
+  // The callback of a fetch of the whole collection, which puts the answer under the unsent items
+  // and sets `answered` once it has. A failure, or an
   // answer without a body, changes nothing here; nor does the answer to a fetch that was asked for
   // before the one whose answer has been reinstalled, which is newer.
   ErrorCallback Reinstalling(const ResponseSlot<Record>& slot, std::shared_ptr<bool> answered) {
@@ -143,7 +135,7 @@ class SyncedCollection {
       }
       if (asked > newestReinstalled_) {
         newestReinstalled_ = asked;
-        Reinstall(*fetched);
+        Install(*fetched, true);
       } else {
         Log::Warning("An older answer for {} came after a newer one, and is left.", FileName());
       }
@@ -174,9 +166,7 @@ class SyncedCollection {
   void GiveUpCopy() {
     confirmedAt_.clear();
     isFetched_ = false;
-    if (!LocalCopy::IsKept()) return;
-    formerStamp_ = owner_.GetStamp(stamp_);
-    owner_.SetStamp(stamp_, {});
+    if (LocalCopy::IsKept()) owner_.SetStamp(stamp_, {});
   }
 
   // Keeps in `base` the local items that are newer than it: the unsent ones, and those that the
@@ -239,8 +229,6 @@ class SyncedCollection {
   StoreFile<Record> file_;
   // By the server's stamps.
   std::map<Key, DateTime> confirmedAt_;
-  // What a deletion took, until a fetch brings it back.
-  std::optional<std::string> formerStamp_;
   bool isFetched_ = false;
   // The fetches of the whole collection, numbered as they are asked for, and the last reinstalled.
   std::uint64_t refetchesAsked_ = 0, newestReinstalled_ = 0;

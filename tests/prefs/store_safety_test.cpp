@@ -85,7 +85,7 @@ TEST_F(StoreSafetyTest, ARefreshKeepsTheCopyAndItsStampAndPutsItsAnswerUnderTheU
   Advance(61);
   EXPECT_THAT(OnServer(),
               UnorderedElementsAre("confirmed=1", "fresh=2", "unsent=1", "meanwhile=1"));
-  Prefs::DeleteConfirmed(false, true);
+  Prefs::DeleteConfirmed(true);
   EXPECT_FALSE(HasFile());
 }
 
@@ -94,7 +94,8 @@ TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
   SetConfirmed("changed", 1);
   Prefs::SetInt("discarded", 1);
   server.Stall({kFetch});
-  Prefs::DeleteAll(true, false);
+  Prefs::DeleteAll(false);
+  Prefs::FetchAgain();
   Prefs::SetInt("changed", 2);
   Prefs::SetInt("meanwhile", 1);
   LetRequestsArrive();
@@ -109,9 +110,9 @@ TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
 
 TEST_F(StoreSafetyTest, NothingLateIsWrittenOrReachesTheNextUser) {
   const std::pair<const char*, std::function<void()>> signOuts[] = {
-      {"dropped", [] { Prefs::DeleteAll(true, true); }},
-      {"emptied", [] { Prefs::DeleteAll(false, false); }},
-      {"unsent kept", [] { Prefs::DeleteConfirmed(false, true); }},
+      {"dropped", [] { Prefs::DeleteAll(true); }},
+      {"emptied", [] { Prefs::DeleteAll(false); }},
+      {"unsent kept", [] { Prefs::DeleteConfirmed(true); }},
       {"not told", [] {}},
   };
   for (const auto& [name, signOut] : signOuts) {
@@ -119,7 +120,8 @@ TEST_F(StoreSafetyTest, NothingLateIsWrittenOrReachesTheNextUser) {
     SignIn(kUser);
     server.Stall({kFetch});
     server.Stall({kPost});
-    Prefs::DeleteAll(true, false);
+    Prefs::DeleteAll(false);
+    Prefs::FetchAgain();
     Prefs::SetInt("flying", 1);
     Prefs::PostDirtyPlayerPrefsItemsNow();
     Prefs::SetInt("waiting", 1);
@@ -149,7 +151,7 @@ TEST_F(StoreSafetyTest, ATimerNeverPostsUnderTheNextUsersToken) {
 TEST_F(StoreSafetyTest, MirroringKeepsAMembersUnsentItems) {
   SetConfirmed("confirmed", 1);
   const auto fetched = Fetch();
-  Prefs::DeleteAll(false, false);
+  Prefs::DeleteAll(false);
   Prefs::SetInt("unsent", 1);
   SignIn("bruno");
   Prefs::SetInt("own", 1);
@@ -169,7 +171,7 @@ TEST_F(StoreSafetyTest, AFileIsNotReplacedBeforeItHasBeenRead) {
   Restart();
   Fail(FileOperation::Kind::Read);
   EXPECT_FALSE(Prefs::Deserialize());
-  Prefs::DeleteConfirmed(false, false);
+  Prefs::DeleteConfirmed(false);
   Prefs::SetInt("second", 2);
   EXPECT_FALSE(Prefs::Initialize(std::make_shared<PlayerPrefsData>(), true));
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("could not be read")));
@@ -210,7 +212,7 @@ TEST_F(StoreSafetyTest, AFailedWriteKeepsTheOldFileTheChangeAndTheStamp) {
   EXPECT_EQ(Stamp(), "old");
 
   // Not even a sign-out on the full disk loses it.
-  Prefs::DeleteConfirmed(false, true);
+  Prefs::DeleteConfirmed(true);
   TakeErrors();
   files().Heal();
   Prefs::SetInt("d", 1);

@@ -115,7 +115,7 @@ TEST_F(OfflineRefreshTest, AnAnswerThatIsNotTheRecordTakesNothingAndTheRetakeIsT
 
 TEST_F(OfflineRefreshTest, AStartWithoutTheEarlierAttemptsSaysWhyAndWhatToDo) {
   // As after a sign-out on this device, when no fetch has brought them back.
-  ActivityManager::DeleteAll(false, false);
+  ActivityManager::DeleteAll(false);
   Open("activities");
   OpenRow("True or false?", "moon_facts");
   Click("Begin");

@@ -142,10 +142,10 @@ void ReportUnsent() {
 }
 
 void DeleteConfirmedOfPlayer() {
-  ActivityManager::DeleteConfirmed(false, true);
-  ProgressManager::DeleteConfirmed(false, true);
-  TavioPlayerPrefs::DeleteConfirmed(false, true);
-  TavioPlayerPrefsByNode::DeleteConfirmed(false, true);
+  ActivityManager::DeleteConfirmed(true);
+  ProgressManager::DeleteConfirmed(true);
+  TavioPlayerPrefs::DeleteConfirmed(true);
+  TavioPlayerPrefsByNode::DeleteConfirmed(true);
   MessengerManager::DeleteConfirmed();
 }
 
@@ -244,9 +244,9 @@ bool WasLastRefreshAnswered() { return Service<LastRefresh>().answered; }
 bool IsLastRefreshAwaited() { return Service<LastRefresh>().awaited; }
 
 void DeleteConfirmedOfTutee() {
-  ActivityManagerTutee::DeleteConfirmed(false, true);
-  TavioPlayerPrefsTutee::DeleteConfirmed(false, true);
-  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(false, true);
+  ActivityManagerTutee::DeleteConfirmed(true);
+  TavioPlayerPrefsTutee::DeleteConfirmed(true);
+  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(true);
 }
 
 Routine RefreshBehindOverlay() { return BehindLoadingOverlay(RefreshAndLinger()); }

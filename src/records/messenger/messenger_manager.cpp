@@ -37,9 +37,7 @@ MessengerData& MessengerManager::threadCollection() { return Messenger().file.da
 bool MessengerManager::Serialize() { return Messenger().file.Save(); }
 bool MessengerManager::Deserialize() { return Messenger().file.Load(); }
 
-void MessengerManager::DeleteConfirmed() {
-  Messenger().DeleteConfirmed();
-}
+void MessengerManager::DeleteConfirmed() { Messenger().DeleteConfirmed(); }
 
 Refetches MessengerManager::FetchAgain() { return {Messenger().FetchAgain()}; }
 
