@@ -85,20 +85,28 @@ void ReadValue(Node node, T& value) {
 // lacks one of its JSON_REQUIRED keys. What those keys hold is read so too; the other fields are
 // read as ReadValue reads them.
 template <class T>
+void ReadWholeValue(Node node, T& value);
+
+template <Record T>
+void ReadWholeRecord(Node node, T& record) {
+  if (!node.isObject()) throw Error("Not the record: an object was expected.");
+  ObjectReader members(node);
+  ForEachField(record, [&members](std::string_view key, auto& field) {
+    const Node member = members.Find(key);
+    if (!IsRequired<T>(key)) {
+      if (member) ReadValue(member, field);
+    } else if (member) {
+      ReadWholeValue(member, field);
+    } else {
+      throw Error("Not the record: \"" + std::string(key) + "\" is missing.");
+    }
+  });
+}
+
+template <class T>
 void ReadWholeValue(Node node, T& value) {
   if constexpr (Record<T>) {
-    if (!node.isObject()) throw Error("Not the record: an object was expected.");
-    ObjectReader members(node);
-    ForEachField(value, [&members](std::string_view key, auto& field) {
-      const Node member = members.Find(key);
-      if (!IsRequired<T>(key)) {
-        if (member) ReadValue(member, field);
-      } else if (member) {
-        ReadWholeValue(member, field);
-      } else {
-        throw Error("Not the record: \"" + std::string(key) + "\" is missing.");
-      }
-    });
+    ReadWholeRecord(node, value);
   } else if constexpr (Array<T>) {
     if (!node.isArray()) throw Error("Not the record: an array was expected.");
     ArrayReader elements(node);
