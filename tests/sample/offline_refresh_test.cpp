@@ -36,6 +36,20 @@ class OfflineRefreshTest : public SampleAppTest {
     EXPECT_NO_THROW(RowSaying("Rows", "Write to me here if a lesson is not clear."));
   }
 
+  // After a restart, the learner still has it all, and tries the quiz again: that is attempt 2,
+  // whose first answer is given.
+  void RetakeAfterARestart() {
+    Restart();
+    Load();
+    Open("home");
+    ExpectWhatTheLearnerHas();
+    Open("moon_facts");
+    Click("Again");
+    AwaitPage("moon_facts_light");
+    EXPECT_EQ(LatestAttempt(), 2U);
+    ChooseAnswer("True");
+  }
+
   // 0 when there is none.
   static std::uint32_t LatestAttempt() {
     const auto attempt = ActivityManager::GetLastAttemptActivity(
@@ -64,15 +78,7 @@ TEST_F(OfflineRefreshTest, ARefreshOfflineTakesNothingAndTheQuizGoesOnAfterARest
   EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.unreached"));
   ExpectWhatTheLearnerHas();
 
-  Restart();
-  Load();
-  Open("home");
-  ExpectWhatTheLearnerHas();
-  Open("moon_facts");
-  Click("Again");
-  AwaitPage("moon_facts_light");
-  EXPECT_EQ(LatestAttempt(), 2U);
-  ChooseAnswer("True");
+  RetakeAfterARestart();
   TakeErrors();
 
   server.setOnline(true);
@@ -100,15 +106,7 @@ TEST_F(OfflineRefreshTest, AnAnswerThatIsNotTheRecordTakesNothingAndTheRetakeIsT
   ExpectWhatTheLearnerHas();
   TakeErrors();
 
-  Restart();
-  Load();
-  Open("home");
-  ExpectWhatTheLearnerHas();
-  Open("moon_facts");
-  Click("Again");
-  AwaitPage("moon_facts_light");
-  EXPECT_EQ(LatestAttempt(), 2U);
-  ChooseAnswer("True");
+  RetakeAfterARestart();
   EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.done"));
   EXPECT_EQ(ServerAttempts(), "1=1 2=0");
 }
