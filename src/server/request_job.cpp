@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "foundation/encryption_utils.h"
-#include "foundation/model/messenger.h"
 #include "foundation/model/node_access.h"
 #include "foundation/text/strings.h"
 #include "server/log_privacy.h"
@@ -115,12 +114,8 @@ void RequestJob::LogResult(const Call& call, const Outcome& outcome) {
   Log::Error("{} response: {}", call.tag, status);
 }
 
-void RequestJob::ReadAnswer(std::string_view text, NodeTagsCollection& tags) {
+void RequestJob::ReadAnswer(std::string_view text, NodeTagsCollection& tags, bool /*whole*/) {
   if (!text.empty()) Json::ReadInto(text, tags.collection);
-}
-
-void RequestJob::ReadAnswer(std::string_view text, ThreadData& created) {
-  if (!text.empty()) Json::ReadInto(text, created);
 }
 
 auto RequestJob::Reporting(ErrorCallback done) -> Completion {

@@ -16,8 +16,6 @@
 
 namespace VostDigital::TavioStudio {
 
-struct ThreadData;
-
 // The one job behind every server operation. Each takes the component that runs it first and its
 // callback last, builds and starts its request at once, and gives the routine that waits for the
 // answer. The callback may be empty. It is called exactly once, in a later frame, unless the
@@ -113,26 +111,28 @@ class RequestJob : public BaseServerConnectionManager, public ResponseCache {
   template <class Record, class Take>
   static RoutineHandle Receive(Component& owner, Call call, Take take) {
     auto record = std::make_shared<Record>();
-    const auto read = [record](std::string_view text) { ReadAnswer(text, *record); };
+    // What a fetch brings takes the place of a copy, so it must be the record. The answer to a post
+    // only confirms what was sent, and may lack the stamp.
+    const bool isFetch = call.transfer->request().method == HttpVerbGET;
+    const auto read = [record, isFetch](std::string_view text) {
+      ReadAnswer(text, *record, isFetch);
+    };
     return Run(owner, std::move(call), read, [record, take](const Outcome& outcome) {
       take(outcome, outcome.error.empty() ? record : nullptr);
     });
   }
 
-  // A record that names the keys it requires is refused without them, or without any body; the
-  // others take what there is, and an empty body leaves them as they were made.
+  // When `whole`, a record that names the keys it requires is refused without them, or without
+  // any body. Otherwise it takes what there is, and an empty body leaves it as it was made.
   template <class Record>
-  static void ReadAnswer(std::string_view text, Record& record) {
+  static void ReadAnswer(std::string_view text, Record& record, bool whole) {
     if constexpr (Json::Checked<Record>) {
-      Json::ReadWhole(text, record);
-    } else if (!text.empty()) {
-      Json::ReadInto(text, record);
+      if (whole) return Json::ReadWhole(text, record);
     }
+    if (!text.empty()) Json::ReadInto(text, record);
   }
   // The one answer that is a bare array.
-  static void ReadAnswer(std::string_view text, NodeTagsCollection& tags);
-  // The server may leave out the guid of a thread that it has just made.
-  static void ReadAnswer(std::string_view text, ThreadData& created);
+  static void ReadAnswer(std::string_view text, NodeTagsCollection& tags, bool whole);
 
   static Completion Reporting(ErrorCallback done);
   static Completion Reporting(StatusCallback done);

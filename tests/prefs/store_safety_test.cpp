@@ -89,6 +89,17 @@ TEST_F(StoreSafetyTest, ARefreshKeepsTheCopyAndItsStampAndPutsItsAnswerUnderTheU
   EXPECT_FALSE(HasFile());
 }
 
+// Unlike a fetch, which takes the place of the copy and must be the whole record.
+TEST_F(StoreSafetyTest, APostsAnswerWithoutTheStampConfirmsAndMovesNoStamp) {
+  Prefs::SetInt("unsent", 1);
+  SetStamp("whole");
+  server.Answer({kPost},
+                {200, R"({"collection":[{"key":"unsent","value":"1","type":"System.Int32"}]})"});
+  Await(Prefs::PostDirtyPlayerPrefsItemsNow());
+  EXPECT_THAT(OnDisk(), ElementsAre("unsent=1"));
+  EXPECT_EQ(Stamp(), "whole");
+}
+
 TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
   SetConfirmed("kept", 1);
   SetConfirmed("changed", 1);
