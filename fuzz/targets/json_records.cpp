@@ -32,6 +32,17 @@ void RoundTrip(std::string_view text) {
   const auto second = Json::TryRead<T>(written);
   Fuzz::Require(second.has_value(), "a written record reads back");
   Fuzz::Require(Json::Write(*second) == written, "a record keeps its text when it is saved again");
+  if constexpr (Json::Checked<T>) {
+    T whole{};
+    try {
+      Json::ReadWhole(text, whole);
+    } catch (const Json::Error&) {
+      return;
+    }
+    Fuzz::Require(Json::Write(whole) == written, "a whole record reads as any other");
+    T again{};
+    Json::ReadWhole(written, again);
+  }
 }
 
 // Pages that share a node id share its children, so a node may be met twice, but never below

@@ -8,6 +8,7 @@ namespace VostDigital::TavioStudio::Sample {
 REFLECT(SendAndFetch) {
   REFLECT_FIELD(OnBusyChanged);
   REFLECT_FIELD(OnDone);
+  REFLECT_FIELD(OnAwaited);
   REFLECT_FIELD(OnUnreached);
   REFLECT_OPERATION(Run);
 }
@@ -26,8 +27,9 @@ Routine SendAndFetch::RunCoroutine() {
   AppController& app = AppController::Current();
   co_await app.CallPlayerForcePostAndRefreshAllDirtyData();
   const bool answered = app.WasLastRefreshAnswered();
+  const bool awaited = app.IsLastRefreshAwaited();
   Stopped();
-  (answered ? OnDone : OnUnreached).Invoke();
+  (answered ? OnDone : (awaited ? OnAwaited : OnUnreached)).Invoke();
 }
 
 void SendAndFetch::Stopped() {

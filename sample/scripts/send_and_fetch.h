@@ -7,15 +7,15 @@
 namespace VostDigital::TavioStudio::Sample {
 
 // Runs the controller's refresh behind its loading overlay, and tells how it ended: done when
-// every post and every fetch was answered, and otherwise unreached. A press while one runs does
-// nothing.
+// every post and every fetch was answered, awaited when the overlay went before some answer came,
+// and otherwise unreached. A press while one runs does nothing.
 class SendAndFetch : public Component {
   REFLECTED(SendAndFetch, Component)
 
  public:
   // True from the press until the end.
   Event<bool> OnBusyChanged;
-  Event<> OnDone, OnUnreached;
+  Event<> OnDone, OnAwaited, OnUnreached;
 
   void Run();
 

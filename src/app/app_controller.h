@@ -196,6 +196,8 @@ class AppController : public AppState {
   RoutineHandle CallPlayerForcePostAndRefreshAllDirtyData();
   // Whether every post and every fetch of the last refresh to end was answered.
   bool WasLastRefreshAnswered() const;
+  // Whether the overlay of the last refresh to end went while an answer was still awaited.
+  bool IsLastRefreshAwaited() const;
   RoutineHandle CallPlayerLogout();
 
   // --- Downloads. `canceled` may be empty.

@@ -54,6 +54,8 @@ RoutineHandle AppController::CallPlayerForcePostAndRefreshAllDirtyData() {
 
 bool AppController::WasLastRefreshAnswered() const { return UnsentData::WasLastRefreshAnswered(); }
 
+bool AppController::IsLastRefreshAwaited() const { return UnsentData::IsLastRefreshAwaited(); }
+
 RoutineHandle AppController::CallPlayerLogout() { return StartRoutine(UnsentData::Logout()); }
 
 auto AppController::GetPageNodeDownloadContents(std::uint64_t nodeId, bool excludeRoot,

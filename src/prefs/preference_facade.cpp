@@ -34,12 +34,12 @@ FACADE_OF(bool)::Mirror(const std::string& username, const std::shared_ptr<Recor
 FACADE_OF(bool)::Serialize() { return manager().store.file().Save(); }
 FACADE_OF(bool)::Deserialize() { return manager().store.file().Load(); }
 
-FACADE_OF(void)::DeleteAll(bool triggerUpdate, bool deleteManager) {
-  Internals<Rules, kOwner>::Delete(&Internal::DeleteAll, triggerUpdate, deleteManager);
+FACADE_OF(void)::DeleteAll(bool deleteManager) {
+  Internals<Rules, kOwner>::Delete(&Internal::DeleteAll, deleteManager);
 }
 
-FACADE_OF(void)::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
-  Internals<Rules, kOwner>::Delete(&Internal::DeleteConfirmed, triggerUpdate, deleteManager);
+FACADE_OF(void)::DeleteConfirmed(bool deleteManager) {
+  Internals<Rules, kOwner>::Delete(&Internal::DeleteConfirmed, deleteManager);
 }
 
 FACADE_OF(Refetches)::FetchAgain() { return {manager().FetchAgain()}; }

@@ -40,9 +40,9 @@ class PreferenceFacade {
 
   static bool Serialize();
   static bool Deserialize();
-  static void DeleteAll(bool triggerUpdate, bool deleteManager);
+  static void DeleteAll(bool deleteManager);
   // The same, except that unsent items stay in their owner's file.
-  static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
+  static void DeleteConfirmed(bool deleteManager);
   // For a refresh: the server's collection takes the place of the copy once it is answered.
   static Refetches FetchAgain();
 

@@ -97,7 +97,7 @@ auto RequestJob::TryParseRequestResult(const HttpResponse& response, const Reade
   }
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   try {
-    if (read && !text.empty()) read(text);
+    if (read) read(text);
   } catch (const Json::Error& error) {
     return {0, fmt::format("The answer is not the one expected. {}", error.what())};
   }
@@ -117,8 +117,8 @@ void RequestJob::LogResult(const Call& call, const Outcome& outcome) {
   Log::Error("{} response: {}", call.tag, status);
 }
 
-void RequestJob::ReadAnswer(std::string_view text, NodeTagsCollection& tags) {
-  Json::ReadInto(text, tags.collection);
+void RequestJob::ReadAnswer(std::string_view text, NodeTagsCollection& tags, bool /*whole*/) {
+  if (!text.empty()) Json::ReadInto(text, tags.collection);
 }
 
 auto RequestJob::Reporting(ErrorCallback done) -> Completion {

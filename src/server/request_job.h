@@ -115,18 +115,28 @@ class RequestJob : public BaseServerConnectionManager, public ResponseCache {
   template <class Record, class Take>
   static RoutineHandle Receive(Component& owner, Call call, Take take) {
     auto record = std::make_shared<Record>();
-    const auto read = [record](std::string_view text) { ReadAnswer(text, *record); };
+    // What a fetch brings takes the place of a copy, so it must be the record. The answer to a post
+    // only confirms what was sent, and may lack the stamp.
+    const bool isFetch = call.transfer->request().method == HttpVerbGET;
+    const auto read = [record, isFetch](std::string_view text) {
+      ReadAnswer(text, *record, isFetch);
+    };
     return Run(owner, std::move(call), read, [record, take](const Outcome& outcome) {
       take(outcome, outcome.error.empty() ? record : nullptr);
     });
   }
 
+  // When `whole`, a record that names the keys it requires is refused without them, or without
+  // any body. Otherwise it takes what there is, and an empty body leaves it as it was made.
   template <class Record>
-  static void ReadAnswer(std::string_view text, Record& record) {
-    Json::ReadInto(text, record);
+  static void ReadAnswer(std::string_view text, Record& record, bool whole) {
+    if constexpr (Json::Checked<Record>) {
+      if (whole) return Json::ReadWhole(text, record);
+    }
+    if (!text.empty()) Json::ReadInto(text, record);
   }
   // The one answer that is a bare array.
-  static void ReadAnswer(std::string_view text, NodeTagsCollection& tags);
+  static void ReadAnswer(std::string_view text, NodeTagsCollection& tags, bool whole);
 
   static Completion Reporting(ErrorCallback done);
   static Completion Reporting(StatusCallback done);

@@ -34,7 +34,8 @@ class StoreInternal : public Object {
   // There is an app, and the owner is signed in. Logs "Will not ACTION because ..." when the app or
   // the user is missing.
   bool MayAct(std::string_view action) const;
-  // The same for the fetch that follows a deletion, which is skipped in silence.
+  // The same for a fetch of the whole collection, such as a refresh's (FetchAgain), which is
+  // skipped in silence.
   bool mayRefetch() const { return !owner_.appId.empty() && owner_.isSignedIn(); }
 
  private:

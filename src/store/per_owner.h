@@ -32,8 +32,8 @@ class PerOwner {
   static void Drop() { PutAway(std::move(Service<PerOwner>().current_)); }
 
   // What a facade does for DeleteAll and DeleteConfirmed.
-  static void Delete(void (Internal::*deletion)(bool), bool triggerUpdate, bool deleteManager) {
-    (Current().*deletion)(triggerUpdate && !deleteManager);
+  static void Delete(void (Internal::*deletion)(), bool deleteManager) {
+    (Current().*deletion)();
     if (deleteManager) Drop();
   }
 

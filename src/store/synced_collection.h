@@ -5,7 +5,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -122,25 +121,24 @@ class SyncedCollection {
     });
   }
 
-  // For a fetch of the whole collection, after a deletion or in place of one. The answer is put
-  // under the unsent items, and the copy is whole again: a stamp that the deletion took comes back.
-  void Reinstall(Record fetched) {
-    if (Install(std::move(fetched), true) && formerStamp_) {
-      owner_.SetStamp(stamp_, *std::exchange(formerStamp_, std::nullopt));
-    }
-  }
-
-  // The callback of such a fetch, which sets `answered` once it has reinstalled. A failure, or an
-  // answer without a body, changes nothing here.
+  // The callback of a fetch of the whole collection, which puts the answer under the unsent items
+  // and sets `answered` once it has. A failure, or an
+  // answer without a body, changes nothing here; nor does the answer to a fetch that was asked for
+  // before the one whose answer has been reinstalled, which is newer.
   ErrorCallback Reinstalling(const ResponseSlot<Record>& slot, std::shared_ptr<bool> answered) {
-    return [this, &slot, answered = std::move(answered)](const std::string& error) {
+    return [this, &slot, answered = std::move(answered),
+            asked = ++refetchesAsked_](const std::string& error) {
       if (!IsBlank(error)) return Log::Error("{}", error);
       const std::shared_ptr<Record> fetched = slot();
       if (!fetched || slot.isBlank()) {
-        return Log::Warning("The server's answer for {} was empty, so the copy stays.",
-                            file_.path().substr(file_.path().rfind('/') + 1));
+        return Log::Warning("The server's answer for {} was empty, so the copy stays.", FileName());
       }
-      Reinstall(*fetched);
+      if (asked > newestReinstalled_) {
+        newestReinstalled_ = asked;
+        Install(*fetched, true);
+      } else {
+        Log::Warning("An older answer for {} came after a newer one, and is left.", FileName());
+      }
       *answered = true;
     };
   }
@@ -160,6 +158,7 @@ class SyncedCollection {
   using AnswerKey = decltype(Rules::AnswerKey(Plain(std::declval<Element>())));
 
   static bool IsUnsent(const Element& item) { return Plain(item).dirty; }
+  std::string FileName() const { return file_.path().substr(file_.path().rfind('/') + 1); }
   static DateTime StampOf(const Record& record) {
     return ExtensionUtils::ParseUtcDate(record.*Rules::kStamp);
   }
@@ -167,9 +166,7 @@ class SyncedCollection {
   void GiveUpCopy() {
     confirmedAt_.clear();
     isFetched_ = false;
-    if (!LocalCopy::IsKept()) return;
-    formerStamp_ = owner_.GetStamp(stamp_);
-    owner_.SetStamp(stamp_, {});
+    if (LocalCopy::IsKept()) owner_.SetStamp(stamp_, {});
   }
 
   // Keeps in `base` the local items that are newer than it: the unsent ones, and those that the
@@ -232,9 +229,9 @@ class SyncedCollection {
   StoreFile<Record> file_;
   // By the server's stamps.
   std::map<Key, DateTime> confirmedAt_;
-  // What a deletion took, until a fetch brings it back.
-  std::optional<std::string> formerStamp_;
   bool isFetched_ = false;
+  // The fetches of the whole collection, numbered as they are asked for, and the last reinstalled.
+  std::uint64_t refetchesAsked_ = 0, newestReinstalled_ = 0;
 };
 
 }  // namespace VostDigital::TavioStudio

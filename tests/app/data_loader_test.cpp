@@ -155,6 +155,8 @@ TEST_F(DataLoaderTest, EmptyAnswersWipeNothing) {
   RestartAndLoad();
   ExpectAllLoaded();
   EXPECT_THAT(app().appData->langs, SizeIs(2));
+  // Those of the learner's records are not such records, and are refused as such.
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The answer is not the one expected.")));
 
   server.ClearFaults();
   RestartAndLoad();

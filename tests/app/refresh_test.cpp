@@ -90,9 +90,39 @@ struct Refetched {
   std::string (*read)();
   const char* readsHeld;
   const char* readsAnswer;
+  // The keys of the record's stamp, where it has one, and of its list; and an item of the list
+  // that lacks one of the keys that say which item it is.
+  const char* stampKey;
+  const char* listKey;
+  const char* partialItem;
 };
 
-enum class Outcome { Refused, Garbled, Answered };
+enum class Outcome { Refused, Garbled, Reshaped, Stalled, Answered };
+
+// Answers that parse, but are not the store's record.
+std::vector<std::string> ReshapedAnswers(const Refetched& store) {
+  const std::string stamp =
+      store.stampKey ? fmt::format(R"("{}":"2025-02-01T00:00:00.000Z",)", store.stampKey) : "";
+  const auto withList = [&](std::string_view list) {
+    return fmt::format(R"({{{}"{}":{}}})", stamp, store.listKey, list);
+  };
+  std::vector<std::string> shapes{"",
+                                  "{}",
+                                  "[]",
+                                  withList("{}"),
+                                  withList(R"("")"),
+                                  withList("[1]"),
+                                  withList("[null]"),
+                                  withList("[{}]"),
+                                  withList(R"([{"dirty":false}])"),
+                                  withList(fmt::format("[{}]", store.partialItem))};
+  if (store.stampKey) {
+    shapes.push_back(fmt::format(R"({{"{}":[]}})", store.listKey));
+    shapes.push_back(fmt::format(R"({{"{}":5,"{}":[]}})", store.stampKey, store.listKey));
+    shapes.push_back(fmt::format(R"({{"{}":null,"{}":[]}})", store.stampKey, store.listKey));
+  }
+  return shapes;
+}
 
 constexpr std::array<Refetched, 9> kStores{{
     {
@@ -107,6 +137,9 @@ constexpr std::array<Refetched, 9> kStores{{
         [] { return Attempts(ActivityManager::GetActivity(5)); },
         "1=1",
         "1=0.5",
+        "lastActivity",
+        "collection",
+        R"({"pageNode":{"id":5}})",
     },
     {
         "visits",
@@ -126,6 +159,9 @@ constexpr std::array<Refetched, 9> kStores{{
         },
         "7",
         "8",
+        "lastProgNodeData",
+        "collection",
+        R"({"localDate":"2025-02-01T00:00:00.000Z"})",
     },
     {
         "completions",
@@ -145,6 +181,9 @@ constexpr std::array<Refetched, 9> kStores{{
         },
         "7",
         "8",
+        "lastProgPageObj",
+        "collection",
+        R"({"localDate":"2025-02-01T00:00:00.000Z"})",
     },
     {
         "preferences",
@@ -158,6 +197,9 @@ constexpr std::array<Refetched, 9> kStores{{
         [] { return Keys(TavioPlayerPrefs::GetKeys()); },
         "old",
         "new",
+        "lastPlayerPrefs",
+        "collection",
+        R"({"value":"new"})",
     },
     {
         "preferences by node",
@@ -171,6 +213,9 @@ constexpr std::array<Refetched, 9> kStores{{
         [] { return Keys(TavioPlayerPrefsByNode::GetKeys(3)); },
         "old",
         "new",
+        "lastPageNodePlayerPrefs",
+        "collection",
+        R"({"key":"new"})",
     },
     {
         "messages",
@@ -195,6 +240,9 @@ constexpr std::array<Refetched, 9> kStores{{
         },
         "Old",
         "New",
+        nullptr,
+        "threads",
+        R"({"id":1,"messages":[]})",
     },
     {
         "the tutee's activities",
@@ -208,6 +256,9 @@ constexpr std::array<Refetched, 9> kStores{{
         [] { return Attempts(ActivityManagerTutee::GetActivity(5)); },
         "1=1",
         "1=0.5",
+        "lastActivity",
+        "collection",
+        R"({"attempt":1,"pageNode":{}})",
     },
     {
         "the tutee's preferences",
@@ -221,6 +272,9 @@ constexpr std::array<Refetched, 9> kStores{{
         [] { return Keys(TavioPlayerPrefsTutee::GetKeys()); },
         "old",
         "new",
+        "lastPlayerPrefs",
+        "collection",
+        R"({"value":"new"})",
     },
     {
         "the tutee's preferences by node",
@@ -234,6 +288,9 @@ constexpr std::array<Refetched, 9> kStores{{
         [] { return Keys(TavioPlayerPrefsTuteeByNode::GetKeys(3)); },
         "old",
         "new",
+        "lastPageNodePlayerPrefs",
+        "collection",
+        R"({"pageNodeId":3})",
     },
 }};
 
@@ -244,7 +301,7 @@ class RefreshTest : public LoaderTest {
   }
 
   // A new start with the store's file and stamp as the case has them, and the fault of the case.
-  void Prepare(const Refetched& store, Outcome outcome) {
+  void Prepare(const Refetched& store, Outcome outcome, const std::string& reshaped = {}) {
     server.ClearFaults();
     Restart();
     dataFolder().Put(store.path(), store.held);
@@ -252,6 +309,8 @@ class RefreshTest : public LoaderTest {
     const Dev::Match match{.piece = store.request};
     if (outcome == Outcome::Refused) server.Refuse(match);
     if (outcome == Outcome::Garbled) server.Garble(match);
+    if (outcome == Outcome::Reshaped) server.Answer(match, {.body = reshaped});
+    if (outcome == Outcome::Stalled) server.Stall(match, Dev::When::AfterActing);
     if (outcome == Outcome::Answered) server.Answer(match, {.body = store.answer});
   }
 
@@ -278,6 +337,7 @@ TEST_F(RefreshTest, EachStoreKeepsItsCopyUntilItsOwnFetchIsAnswered) {
       Prepare(store, outcome);
       Await(app().PostAndRefreshAllDirtyData());
       EXPECT_EQ(app().WasLastRefreshAnswered(), outcome == Outcome::Answered);
+      EXPECT_FALSE(app().IsLastRefreshAwaited());
       ExpectAsBefore(store, outcome);
       // As the learner would find it after a restart without the server.
       server.setOnline(false);
@@ -286,6 +346,68 @@ TEST_F(RefreshTest, EachStoreKeepsItsCopyUntilItsOwnFetchIsAnswered) {
       server.setOnline(true);
       TakeErrors();
     }
+  }
+}
+
+// Such an answer is refused as a garbled one is, on the refresh and on the data load.
+TEST_F(RefreshTest, AnAnswerThatIsNotTheRecordChangesNothing) {
+  for (const Refetched& store : kStores) {
+    for (const std::string& shape : ReshapedAnswers(store)) {
+      SCOPED_TRACE(fmt::format("{}, '{}'", store.name, shape));
+      Prepare(store, Outcome::Reshaped, shape);
+      Await(app().PostAndRefreshAllDirtyData());
+      EXPECT_FALSE(app().WasLastRefreshAnswered());
+      ExpectAsBefore(store, Outcome::Reshaped);
+      EXPECT_FALSE(TakeErrors().empty());
+
+      Prepare(store, Outcome::Reshaped, shape);
+      Load();
+      if (!store.stamp.perUser) Await(app().InitTuteeDataLoader(kTutee));
+      Advance(1);
+      ExpectAsBefore(store, Outcome::Reshaped);
+      EXPECT_FALSE(TakeErrors().empty());
+    }
+  }
+}
+
+// A network that takes the requests and never answers them: that of one store, or all of them.
+TEST_F(RefreshTest, TheOverlayLeavesWithinTenSecondsAndWhatComesLaterIsTakenIn) {
+  for (const Refetched& store : kStores) {
+    for (const bool isAllStalled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, all {}", store.name, isAllStalled));
+      Prepare(store, Outcome::Stalled);
+      if (isAllStalled) server.Stall({.times = Dev::Match::kAlways});
+      const RoutineHandle refresh = app().CallPlayerForcePostAndRefreshAllDirtyData();
+      EXPECT_TRUE(AdvanceUntil([&] { return !refresh.isRunning(); }, 10.5));
+      EXPECT_FALSE(overlay().isShown);
+      EXPECT_FALSE(app().WasLastRefreshAnswered());
+      EXPECT_TRUE(app().IsLastRefreshAwaited());
+      ExpectAsBefore(store, Outcome::Stalled);
+      EXPECT_GE(server.stalledCount(), 1);
+
+      server.ClearFaults();
+      EXPECT_TRUE(AdvanceUntil([&] { return store.read() != store.readsHeld; }));
+      EXPECT_FALSE(app().WasLastRefreshAnswered());
+      TakeErrors();
+    }
+  }
+}
+
+// The first's answer is made before the second's, and comes after it.
+TEST_F(RefreshTest, TheAnswerOfAnEarlierRefreshNeverReplacesThatOfALaterOne) {
+  for (const Refetched& store : kStores) {
+    SCOPED_TRACE(store.name);
+    Prepare(store, Outcome::Stalled);
+    server.Answer({.piece = store.request}, {.body = store.answer});
+    const RoutineHandle first = app().PostAndRefreshAllDirtyData();
+    ASSERT_TRUE(AdvanceUntil([this] { return server.stalledCount() == 1; }));
+    Await(app().PostAndRefreshAllDirtyData());
+    EXPECT_EQ(store.read(), store.readsAnswer);
+
+    server.Release();
+    Await(first);
+    ExpectAsBefore(store, Outcome::Answered);
+    TakeErrors();
   }
 }
 

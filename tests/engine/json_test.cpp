@@ -38,6 +38,30 @@ struct Measure {
   JSON_FIELDS(narrow, wide)
 };
 
+// A list of tags, which says when it was made, and whose tags must say which they are.
+struct TagList {
+  std::string madeAt;
+  std::vector<std::shared_ptr<Tag>> tags;
+  std::string note = "none";
+
+  JSON_FIELDS(madeAt, tags, note)
+  JSON_REQUIRED(madeAt, tags)
+};
+
+struct NamedTag : Tag {
+  JSON_FIELDS(JSON_BASE(Tag))
+  JSON_REQUIRED(id)
+};
+
+struct NamedTagList {
+  std::vector<NamedTag> tags;
+  std::shared_ptr<NamedTag> main;
+  NamedTag spare;
+
+  JSON_FIELDS(tags, main, spare)
+  JSON_REQUIRED(tags, main)
+};
+
 constexpr std::string_view kNewLabel =
     R"({"class":"","id":0,"text":"new","shade":1,"offset":-1,"shown":false,)"
     R"("main":{"id":0,"text":"new"},"others":[],"groups":[]})";
@@ -94,6 +118,33 @@ TEST(Json, InvalidTextIsAnErrorThatLeavesTheRecordUntouched) {
     EXPECT_EQ(Json::Write(label), kNewLabel);
   }
   EXPECT_FALSE(Json::TryRead<std::vector<Tag>>("{}"));
+}
+
+TEST(Json, AWholeRecordHasEachRequiredKeyWithAValueOfItsType) {
+  for (const char* text : {"", "{}", "[]", R"({"tags":[]})", R"({"madeAt":"x"})",
+                           R"({"madeAt":5,"tags":[]})", R"({"madeAt":null,"tags":[]})",
+                           R"({"madeAt":"x","tags":{}})", R"({"madeAt":"x","tags":[1]})",
+                           R"({"madeAt":"x","tags":[null]})", R"({"madeAt":"x","tags":[[]]})"}) {
+    TagList list{.madeAt = "before"};
+    EXPECT_THAT([&] { Json::ReadWhole(text, list); }, testing::Throws<Json::Error>()) << text;
+    EXPECT_EQ(list.madeAt, "before");
+  }
+  // Those of the records in a required key, down to a base's.
+  for (const char* text :
+       {R"({"tags":[{"id":1},{"text":"x"}],"main":{"id":2}})", R"({"tags":[],"main":{}})",
+        R"({"tags":[{"id":"1"}],"main":{"id":2}})", R"({"tags":[],"main":null})"}) {
+    NamedTagList list;
+    EXPECT_THAT([&] { Json::ReadWhole(text, list); }, testing::Throws<Json::Error>()) << text;
+  }
+
+  // The other keys are read as ReadInto reads them.
+  TagList list;
+  Json::ReadWhole(R"({"madeAt":"x","tags":[{}],"note":5,"more":[]})", list);
+  EXPECT_EQ(Json::Write(list), R"({"madeAt":"x","tags":[{"id":0,"text":"new"}],"note":"none"})");
+  NamedTagList named;
+  Json::ReadWhole(R"({"tags":[{"id":1}],"main":{"id":2},"spare":{"text":"x"}})", named);
+  EXPECT_EQ(Json::Write(named), R"({"tags":[{"id":1,"text":"new"}],"main":{"id":2,"text":"new"},)"
+                                R"("spare":{"id":0,"text":"x"}})");
 }
 
 TEST(Json, EveryTextIsWrittenSoThatItCanBeRead) {

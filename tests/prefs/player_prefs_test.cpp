@@ -28,7 +28,8 @@ TEST_F(PlayerPrefsTest, ChangesGoThroughTheFileToTheServerAndBack) {
   EXPECT_EQ(BodiesSentTo(kByNodePost).size(), 1);
   EXPECT_FALSE(ByNode::IsDirty());
 
-  ByNode::DeleteAll(true, false);
+  ByNode::DeleteAll(false);
+  ByNode::FetchAgain();
   EXPECT_FALSE(ByNode::HasKey("Favorite"));
   Advance(1);
   Restart();
@@ -99,7 +100,7 @@ TEST_F(PlayerPrefsTest, AnAnswerReplacesWhatItMatchesAndOnlyAGoodOneMovesTheStam
   };
   ChangeStamps::activeUsername() = "bruno";
   for (const auto& [status, stamp, before, after] : cases) {
-    Prefs::DeleteAll(false, true);
+    Prefs::DeleteAll(true);
     for (const char* key : {"a", "b", "c"}) Prefs::SetInt(key, 1);
     SetStamp(before);
     server.Answer({kPost}, {status, R"({"lastPlayerPrefs":")" + stamp +
@@ -165,16 +166,17 @@ TEST_F(PlayerPrefsTest, TheLiveModeTouchesNoFileAndLosesNothingAtSignOut) {
   SetConfirmed("a", 1);
   Prefs::SetInt("b", 2);
   EXPECT_FALSE(Prefs::Serialize() || Prefs::Deserialize());
-  Prefs::DeleteConfirmed(false, true);
+  Prefs::DeleteConfirmed(true);
   SignIn("bruno");
   EXPECT_THAT(InMemory(), IsEmpty());
 
   SignIn(kUser);
-  Prefs::DeleteConfirmed(true, false);
+  Prefs::DeleteConfirmed(false);
+  Prefs::FetchAgain();
   Advance(61);
   EXPECT_THAT(InMemory(), ElementsAre("a=1", "b=2"));
   EXPECT_THAT(OnServer(), ElementsAre("a=1", "b=2"));
-  Prefs::DeleteAll(false, true);
+  Prefs::DeleteAll(true);
   EXPECT_THAT(files().operations, IsEmpty());
 }
 

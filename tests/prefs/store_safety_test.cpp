@@ -62,25 +62,42 @@ TEST_F(StoreSafetyTest, AFetchGoesUnderUnsentItemsAndThoseConfirmedSinceItLeft) 
   EXPECT_FALSE(Prefs::Initialize(nullptr, true));
 }
 
-TEST_F(StoreSafetyTest, ARefreshKeepsUnsentItemsAndTheStampOfAWholeCopyOnly) {
+TEST_F(StoreSafetyTest, ARefreshKeepsTheCopyAndItsStampAndPutsItsAnswerUnderTheUnsent) {
   SetConfirmed("confirmed", 1);
   SetStamp("whole");
   Prefs::SetInt("unsent", 1);
+  server.Put("players/ana/preferences.json",
+             R"({"collection":[{"key":"confirmed","value":"1"},{"key":"fresh","value":"2"}]})");
   server.Stall({kFetch});
-  Prefs::DeleteConfirmed(true, false);
+  const Refetches refetches = Prefs::FetchAgain();
   Prefs::SetInt("meanwhile", 1);
-  Advance(1);
-  EXPECT_THAT(OnDisk(), ElementsAre("unsent=1*", "meanwhile=1*"));
-  EXPECT_EQ(Stamp(), "");
-
-  server.Release();
   Advance(1);
   EXPECT_THAT(OnDisk(), ElementsAre("confirmed=1", "unsent=1*", "meanwhile=1*"));
   EXPECT_EQ(Stamp(), "whole");
+  EXPECT_FALSE(*refetches.at(0).answered);
+
+  server.Release();
+  Advance(1);
+  EXPECT_TRUE(*refetches.at(0).answered);
+  EXPECT_THAT(OnDisk(), ElementsAre("confirmed=1", "fresh=2", "unsent=1*", "meanwhile=1*"));
+  EXPECT_EQ(Stamp(), "whole");
 
   Advance(61);
-  Prefs::DeleteConfirmed(false, true);
+  EXPECT_THAT(OnServer(),
+              UnorderedElementsAre("confirmed=1", "fresh=2", "unsent=1", "meanwhile=1"));
+  Prefs::DeleteConfirmed(true);
   EXPECT_FALSE(HasFile());
+}
+
+// Unlike a fetch, which takes the place of the copy and must be the whole record.
+TEST_F(StoreSafetyTest, APostsAnswerWithoutTheStampConfirmsAndMovesNoStamp) {
+  Prefs::SetInt("unsent", 1);
+  SetStamp("whole");
+  server.Answer({kPost},
+                {200, R"({"collection":[{"key":"unsent","value":"1","type":"System.Int32"}]})"});
+  Await(Prefs::PostDirtyPlayerPrefsItemsNow());
+  EXPECT_THAT(OnDisk(), ElementsAre("unsent=1"));
+  EXPECT_EQ(Stamp(), "whole");
 }
 
 TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
@@ -88,7 +105,8 @@ TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
   SetConfirmed("changed", 1);
   Prefs::SetInt("discarded", 1);
   server.Stall({kFetch});
-  Prefs::DeleteAll(true, false);
+  Prefs::DeleteAll(false);
+  Prefs::FetchAgain();
   Prefs::SetInt("changed", 2);
   Prefs::SetInt("meanwhile", 1);
   LetRequestsArrive();
@@ -103,9 +121,9 @@ TEST_F(StoreSafetyTest, AChangeDuringTheRefetchOfAnEmptiedStoreStays) {
 
 TEST_F(StoreSafetyTest, NothingLateIsWrittenOrReachesTheNextUser) {
   const std::pair<const char*, std::function<void()>> signOuts[] = {
-      {"dropped", [] { Prefs::DeleteAll(true, true); }},
-      {"emptied", [] { Prefs::DeleteAll(false, false); }},
-      {"unsent kept", [] { Prefs::DeleteConfirmed(false, true); }},
+      {"dropped", [] { Prefs::DeleteAll(true); }},
+      {"emptied", [] { Prefs::DeleteAll(false); }},
+      {"unsent kept", [] { Prefs::DeleteConfirmed(true); }},
       {"not told", [] {}},
   };
   for (const auto& [name, signOut] : signOuts) {
@@ -113,7 +131,8 @@ TEST_F(StoreSafetyTest, NothingLateIsWrittenOrReachesTheNextUser) {
     SignIn(kUser);
     server.Stall({kFetch});
     server.Stall({kPost});
-    Prefs::DeleteAll(true, false);
+    Prefs::DeleteAll(false);
+    Prefs::FetchAgain();
     Prefs::SetInt("flying", 1);
     Prefs::PostDirtyPlayerPrefsItemsNow();
     Prefs::SetInt("waiting", 1);
@@ -143,7 +162,7 @@ TEST_F(StoreSafetyTest, ATimerNeverPostsUnderTheNextUsersToken) {
 TEST_F(StoreSafetyTest, MirroringKeepsAMembersUnsentItems) {
   SetConfirmed("confirmed", 1);
   const auto fetched = Fetch();
-  Prefs::DeleteAll(false, false);
+  Prefs::DeleteAll(false);
   Prefs::SetInt("unsent", 1);
   SignIn("bruno");
   Prefs::SetInt("own", 1);
@@ -163,7 +182,7 @@ TEST_F(StoreSafetyTest, AFileIsNotReplacedBeforeItHasBeenRead) {
   Restart();
   Fail(FileOperation::Kind::Read);
   EXPECT_FALSE(Prefs::Deserialize());
-  Prefs::DeleteConfirmed(false, false);
+  Prefs::DeleteConfirmed(false);
   Prefs::SetInt("second", 2);
   EXPECT_FALSE(Prefs::Initialize(std::make_shared<PlayerPrefsData>(), true));
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("could not be read")));
@@ -204,7 +223,7 @@ TEST_F(StoreSafetyTest, AFailedWriteKeepsTheOldFileTheChangeAndTheStamp) {
   EXPECT_EQ(Stamp(), "old");
 
   // Not even a sign-out on the full disk loses it.
-  Prefs::DeleteConfirmed(false, true);
+  Prefs::DeleteConfirmed(true);
   TakeErrors();
   files().Heal();
   Prefs::SetInt("d", 1);

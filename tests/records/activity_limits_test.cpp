@@ -129,10 +129,12 @@ TEST_F(ActivityLimitsTest, ALimitOutlastsARestartAndARefreshButNotItsAttempt) {
   ActivityManager::InitializeScheduleFinishActivity();
   Await(ActivityManager::PostDirtyActivityItemsNow());
   server.Stall({"/activity/answers/"});
-  ActivityManager::DeleteConfirmed(true, false);
+  const Refetches refetches = ActivityManager::FetchAgain();
   Advance(3);
   server.Release();
+  LetRequestsArrive();
   Settle();
+  EXPECT_TRUE(*refetches.at(0).answered);
   ExpectFinishIn(15, DURATION_LIMIT);
 }
 

@@ -151,7 +151,7 @@ TEST_F(ActivityTest, AFinishFillsInTheUnansweredItemsWithoutChangingTheGrade) {
                                          {SEND_ACTIVITY, {11, 13, 14, 12}, {}},
                                          {SEND_FULL, {11, 13, 14, 12}, {14, 12}}}) {
     StartAfresh();
-    ProgressManager::DeleteAll(false, true);
+    ProgressManager::DeleteAll(true);
     node().activityFinishBehaviour = c.behaviour;
     ActivityManager::StartActivity(kQuiz, false);
     Answer(11, 1);
@@ -208,7 +208,8 @@ TEST_F(ActivityTest, ATutorCompletesAPendingAttemptAndMaySendItBack) {
 
   SignIn("bruno");
   app().currentTuteeUsername = kUser;
-  ActivityManagerTutee::DeleteAll(true, false);
+  ActivityManagerTutee::DeleteAll(false);
+  ActivityManagerTutee::FetchAgain();
   Settle();
   EXPECT_EQ(latest(), nullptr) << "The tutor's own attempts are another matter.";
   EXPECT_TRUE(ActivityManagerTutee::CanStartActivity(kQuiz));
@@ -223,7 +224,8 @@ TEST_F(ActivityTest, ATutorCompletesAPendingAttemptAndMaySendItBack) {
               HasSubstr(R"("status":4)"));
 
   SignIn(kUser);
-  ActivityManager::DeleteAll(true, false);
+  ActivityManager::DeleteAll(false);
+  ActivityManager::FetchAgain();
   Settle();
   EXPECT_EQ(latest()->grade, 0.5f);
   EXPECT_TRUE(ActivityManager::CanStartActivity(kQuiz));

@@ -155,7 +155,7 @@ TEST_F(ActivitySyncTest, UnsentAttemptsOutlastAFetchAndASignOut) {
 
   server.Stall({kPost});
   ActivityManager::PostDirtyActivityItemsNow();
-  ActivityManager::DeleteConfirmed(false, true);
+  ActivityManager::DeleteConfirmed(true);
   EXPECT_EQ(InFile().collection.size(), 1);
   SignIn("bruno");
   files().operations.clear();
@@ -171,7 +171,7 @@ TEST_F(ActivitySyncTest, UnsentAttemptsOutlastAFetchAndASignOut) {
   EXPECT_NE(latest(kEmpty), nullptr);
   PostNow();
   EXPECT_THAT(AnsweredItems(OnServer().collection.back()), ElementsAre(11));
-  ActivityManager::DeleteConfirmed(false, true);
+  ActivityManager::DeleteConfirmed(true);
   EXPECT_FALSE(files().FileExists(ActivityManager::activitiesFilePath()));
 }
 
@@ -181,7 +181,8 @@ TEST_F(ActivitySyncTest, NoAttemptStartsBeforeTheRefetchOfAnEmptiedStoreHasEnded
   Answer(11, 1);
   PostNow();
   server.Stall({"GET /tavio/player/activity/answers"});
-  ActivityManager::DeleteAll(true, false);
+  ActivityManager::DeleteAll(false);
+  ActivityManager::FetchAgain();
   EXPECT_EQ(ActivityManager::StartActivity(kQuiz, false), nullptr);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("earlier attempts are not known")));
   LetRequestsArrive();
@@ -257,7 +258,8 @@ TEST_F(ActivitySyncTest, InTheLiveModeAnAttemptMakesItsTripWithoutAFile) {
   ActivityManager::FinishActivity(kQuiz, false);
   EXPECT_FALSE(ActivityManager::Deserialize());
   PostNow();
-  ActivityManager::DeleteAll(true, false);
+  ActivityManager::DeleteAll(false);
+  ActivityManager::FetchAgain();
   EXPECT_EQ(latest(), nullptr);
   Settle();
   EXPECT_THAT(latest()->FindItemAnswer(111)->answer, HasSubstr("<file"));

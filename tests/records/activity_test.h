@@ -52,7 +52,7 @@ class ActivityTest : public ServerTest {
 
   // Forgets every attempt and setting, for the next case of a table.
   static void StartAfresh() {
-    ActivityManager::DeleteAll(false, true);
+    ActivityManager::DeleteAll(true);
     LoadPages();
     FetchAttempts();
     app().lastTeamEventDispatched = nullptr;

@@ -181,7 +181,7 @@ TEST_F(MessengerTest, ASignOutKeepsWhatIsUnsentAndTheHistoryComesBack) {
   server.Stall({"/getmessages/"}, Dev::When::AfterActing);
   Messenger::UpdateMessenger(app());
   Step();
-  Messenger::DeleteConfirmed(false);
+  Messenger::DeleteConfirmed();
   files().operations.clear();
   server.Release();
   Advance(5);
@@ -197,7 +197,7 @@ TEST_F(MessengerTest, ASignOutKeepsWhatIsUnsentAndTheHistoryComesBack) {
   EXPECT_EQ(InFile(), "mine:1 Hi:2 Bye:3");
   Update();
   EXPECT_THAT(LastFetch(), EndsWith("/56"));
-  Messenger::DeleteConfirmed(false);
+  Messenger::DeleteConfirmed();
   EXPECT_FALSE(files().FileExists(Messenger::GetMessengerFilePath()));
 }
 
@@ -227,9 +227,9 @@ TEST_F(MessengerTest, InTheLiveModeAMessageMakesItsTripWithoutAFile) {
   Messenger::CreateMessage("t", "mine");
   EXPECT_FALSE(Messenger::Deserialize());
   Advance(2);
-  Messenger::DeleteAll(true);
-  EXPECT_EQ(Summary(), "");
+  const Refetches refetches = Messenger::FetchAgain();
   Settle();
+  EXPECT_TRUE(*refetches.at(0).answered);
   EXPECT_EQ(Summary(), "Hi:2 Bye:3 mine:1");
   EXPECT_THAT(files().operations, IsEmpty());
 }

@@ -58,7 +58,8 @@ TEST_F(ProgressTest, ItemsGoThroughTheirFilesToTheServerAndBack) {
   EXPECT_THAT(ChangeStamps::currentProgNodeData.GetFor(kUser), testing::EndsWith("Z"));
   EXPECT_THAT(ChangeStamps::currentProgPageObj.GetFor(kUser), testing::EndsWith("Z"));
 
-  ProgressManager::DeleteAll(true, false);
+  ProgressManager::DeleteAll(false);
+  ProgressManager::FetchAgain();
   EXPECT_FALSE(ProgressManager::Deserialize());
   Advance(1);
   EXPECT_EQ(Visits(), "1 2 1");
@@ -84,7 +85,7 @@ TEST_F(ProgressTest, UnsentVisitsOutliveSignOutAndMirroring) {
   Visit({1, 2});
   Await(ProgressManager::PostDirtyProgressNodeItemsNow());
   Visit({1});
-  ProgressManager::DeleteConfirmed(false, true);
+  ProgressManager::DeleteConfirmed(true);
   Advance(200);
   EXPECT_EQ(BodiesSentTo(kPost).size(), 1);
   EXPECT_TRUE(ProgressManager::Deserialize());
@@ -104,7 +105,8 @@ TEST_F(ProgressTest, TheLiveModePostsWithoutAFile) {
   Visit({1});
   EXPECT_FALSE(ProgressManager::Serialize() || ProgressManager::Deserialize());
   Advance(61);
-  ProgressManager::DeleteAll(true, false);
+  ProgressManager::DeleteAll(false);
+  ProgressManager::FetchAgain();
   Advance(1);
   EXPECT_EQ(Visits(), "1");
   EXPECT_THAT(files().operations, IsEmpty());

@@ -141,10 +141,11 @@ TEST_F(ActivityStepsTest, ATutorGoesOnWithATuteesWaitingAttemptAndAnswersItsTuto
   Await(ActivityManager::PostDirtyActivityItemsNow());
 
   SignIn("bruno");
-  ActivityManager::DeleteAll(false, true);
+  ActivityManager::DeleteAll(true);
   app().currentTuteeUsername = kUser;
   Sample::WhoseWork::Remember(kUser, "Ana Lima");
-  ActivityManagerTutee::DeleteAll(true, false);
+  ActivityManagerTutee::DeleteAll(false);
+  ActivityManagerTutee::FetchAgain();
   Settle();
   // The tutor reads the course in another language than the learner's attempt was made in.
   node().name = "Diário da janela";

@@ -1,9 +1,12 @@
-// The sample's "Send and fetch everything" while the server cannot be reached, walked with clicks
-// in the sample's own templates: the device keeps what it holds, also after a restart, and the
-// learner goes on with the quiz there. And what an activity's page says while the device lacks the
-// earlier attempts.
+// The sample's "Send and fetch everything" while the server cannot be reached, or answers with what
+// is not the record asked for, walked with clicks in the sample's own templates: the device keeps
+// what it holds, also after a restart, and the learner goes on with the quiz there. And what an
+// activity's page says while the device lacks the earlier attempts.
 
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/graphics/text.h"
 #include "records/activities/activity_manager.h"
@@ -33,11 +36,36 @@ class OfflineRefreshTest : public SampleAppTest {
     EXPECT_NO_THROW(RowSaying("Rows", "Write to me here if a lesson is not clear."));
   }
 
+  // After a restart, the learner still has it all, and tries the quiz again: that is attempt 2,
+  // whose first answer is given.
+  void RetakeAfterARestart() {
+    Restart();
+    Load();
+    Open("home");
+    ExpectWhatTheLearnerHas();
+    Open("moon_facts");
+    Click("Again");
+    AwaitPage("moon_facts_light");
+    EXPECT_EQ(LatestAttempt(), 2U);
+    ChooseAnswer("True");
+  }
+
   // 0 when there is none.
   static std::uint32_t LatestAttempt() {
     const auto attempt = ActivityManager::GetLastAttemptActivity(
         app().FindPageByNode(app().currentNodeId)->pageNode->parentId);
     return attempt ? attempt->attempt : 0;
+  }
+
+  // The server's attempts at "True or false?", as "attempt=grade".
+  std::string ServerAttempts() const {
+    std::string attempts;
+    const auto held = nlohmann::json::parse(server.Get("players/ana/activities.json"));
+    for (const auto& attempt : held.at("collection")) {
+      attempts += fmt::format("{}{}={}", attempts.empty() ? "" : " ",
+                              attempt.at("attempt").get<int>(), attempt.at("grade").get<double>());
+    }
+    return attempts;
   }
 };
 
@@ -50,15 +78,7 @@ TEST_F(OfflineRefreshTest, ARefreshOfflineTakesNothingAndTheQuizGoesOnAfterARest
   EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.unreached"));
   ExpectWhatTheLearnerHas();
 
-  Restart();
-  Load();
-  Open("home");
-  ExpectWhatTheLearnerHas();
-  Open("moon_facts");
-  Click("Again");
-  AwaitPage("moon_facts_light");
-  EXPECT_EQ(LatestAttempt(), 2U);
-  ChooseAnswer("True");
+  RetakeAfterARestart();
   TakeErrors();
 
   server.setOnline(true);
@@ -68,9 +88,32 @@ TEST_F(OfflineRefreshTest, ARefreshOfflineTakesNothingAndTheQuizGoesOnAfterARest
       testing::AllOf(testing::HasSubstr(R"("attempt":1)"), testing::HasSubstr(R"("attempt":2)")));
 }
 
+TEST_F(OfflineRefreshTest, AnAnswerThatIsNotTheRecordTakesNothingAndTheRetakeIsTheNextAttempt) {
+  Open("activities");
+  OpenRow("True or false?", "moon_facts");
+  AnswerTheMoonFacts("Begin");
+  EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.done"));
+  ASSERT_EQ(ServerAttempts(), "1=1");
+
+  // Each parses, but is not the record asked for.
+  for (const auto& [piece, body] :
+       {std::pair{"GET /tavio/player/activity/answers/", "{}"},
+        {"GET /tavio/player/progress/pagenode/", R"({"collection":{}})"},
+        {"GET /tavio/messenger/getmessages/", ""}}) {
+    server.Answer({.piece = piece}, {200, body});
+  }
+  EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.unreached"));
+  ExpectWhatTheLearnerHas();
+  TakeErrors();
+
+  RetakeAfterARestart();
+  EXPECT_EQ(SendAndFetch(), AppState::GetI18n("sample.profile.refresh.done"));
+  EXPECT_EQ(ServerAttempts(), "1=1 2=0");
+}
+
 TEST_F(OfflineRefreshTest, AStartWithoutTheEarlierAttemptsSaysWhyAndWhatToDo) {
   // As after a sign-out on this device, when no fetch has brought them back.
-  ActivityManager::DeleteAll(false, false);
+  ActivityManager::DeleteAll(false);
   Open("activities");
   OpenRow("True or false?", "moon_facts");
   Click("Begin");

@@ -106,19 +106,24 @@ TEST_F(ProfilePageTest, TheRefreshIsBusyUntilItEndsAndThenSaysHowItWent) {
     bool online;
     bool unsent;
     std::string said;
+    // Its post is held, not cut.
+    bool isStalled = false;
   };
   const std::string done = AppState::GetI18n("sample.profile.refresh.done");
   const std::string unreached = AppState::GetI18n("sample.profile.refresh.unreached");
+  const std::string awaited = AppState::GetI18n("sample.profile.refresh.awaited");
   for (const Case& refresh : {
            Case{"online", true, false, done},
            Case{"offline", false, false, unreached},
            Case{"a preference whose post is cut", true, true, unreached},
+           Case{"a preference whose post is never answered", true, true, awaited, true},
            Case{"online again, and it is sent", true, false, done},
        }) {
     server.setOnline(refresh.online);
     if (refresh.unsent) {
-      server.Cut({.piece = "POST /tavio/player/v2/prefs", .times = Dev::Match::kAlways},
-                 Dev::When::BeforeActing);
+      const Dev::Match post{.piece = "POST /tavio/player/v2/prefs", .times = Dev::Match::kAlways};
+      server.ClearFaults();
+      refresh.isStalled ? server.Stall(post) : server.Cut(post, Dev::When::BeforeActing);
       TavioPlayerPrefs::SetString("colour", "green");
     } else {
       server.ClearFaults();

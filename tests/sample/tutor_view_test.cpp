@@ -13,6 +13,7 @@
 #include "engine/graphics/texture.h"
 #include "records/activities/activity_manager.h"
 #include "sample/sample_app_test.h"
+#include "sample/scripts/activity_steps.h"
 
 namespace VostDigital::TavioStudio {
 namespace {
@@ -133,8 +134,13 @@ class TutorViewTest : public SampleAppTest {
     EXPECT_TRUE(IsShown("LearnersAnswer"));
     EXPECT_FALSE(IsShown("Attach"));
     EXPECT_TRUE(AdvanceUntil([] { return PhotosShown() == 1; })) << "The photo is not drawn.";
-    // It is only hers to read.
+    // It is only hers to read: the field takes no typing, and the page refuses what reaches it
+    // all the same. Each lock is tried alone.
     Write(", really");
+    EXPECT_EQ(Find<InputField>("Words/Input").text(), "Clear and blue");
+    Find<Sample::ItemAnswerer>("Steps").Write("Changed by the tutor");
+    Settle();
+    EXPECT_THAT(AnswerOf("window_diary_today"), testing::StartsWith("Clear and blue<file "));
     Click("Next");
     AwaitPage("window_diary_tutor");
     EXPECT_FALSE(IsShown("LearnersAnswer"));

@@ -172,6 +172,18 @@ class OperationsTest : public ClientTest {
   };
 };
 
+// The answers that stand for a learner's records are refused without their keys, so these get a
+// body that holds those of each; the others get an empty one.
+std::string AnswerFor(std::string_view line) {
+  for (const char* piece : {"activity/answer", "progress/page", "v2/prefs", "getmessages"}) {
+    if (line.find(piece) != std::string_view::npos) {
+      return R"({"lastActivity":"","lastProgNodeData":"","lastProgPageObj":"",)"
+             R"("lastPlayerPrefs":"","lastPageNodePlayerPrefs":"","collection":[],"threads":[]})";
+    }
+  }
+  return "";
+}
+
 std::string WithName(std::string line, std::string_view name) {
   const std::size_t star = line.find('*');
   return star == std::string::npos ? line : line.replace(star, 1, name);
@@ -181,7 +193,7 @@ TEST_F(OperationsTest, EachHasItsAddressTagAndSlot) {
   for (const auto& [line, tag, start, isSlotFilled] : operations) {
     SCOPED_TRACE(line);
     Client::ResetAllResponses();
-    server.Answer({}, {200, ""});
+    server.Answer({}, {200, AnswerFor(line)});
     EXPECT_EQ(Hear(start).error, "");
     EXPECT_EQ(LastRequest().line(), WithName(line, "ana%40school.example"));
     EXPECT_TRUE(!isSlotFilled || isSlotFilled());

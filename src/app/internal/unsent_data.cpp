@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,10 @@ constexpr int kMaxPostAttempts = 3;
 // How long the data load waits for its posts. One that takes longer goes on by itself, and its
 // items stay unsent until it is answered, so a silent server costs the learner no more than this.
 constexpr double kPostingSeconds = 20;
-// How long the overlay stays after a refresh.
+// How long the overlay waits for a refresh's answers. Those that come later are taken in all the
+// same, so a network that never answers holds the learner no longer than this and the linger.
+constexpr double kRefreshPatienceSeconds = 7.5;
+// How long the overlay stays after that.
 constexpr double kRefreshSeconds = 2;
 
 struct PostingStore {
@@ -77,8 +81,11 @@ constexpr std::array kTuteeRefetches{ActivityManagerTutee::FetchAgain,
                                      TavioPlayerPrefsTuteeByNode::FetchAgain};
 
 struct LastRefresh {
-  bool answered = false;
+  bool answered = false, awaited = false;
 };
+
+// Whether every post and every fetch of one refresh was answered, once it has ended.
+using RefreshOutcome = std::shared_ptr<bool>;
 
 bool HasTutee() { return !AppState::Current().currentTuteeUsername.empty(); }
 
@@ -137,11 +144,11 @@ void ReportUnsent() {
 }
 
 void DeleteConfirmedOfPlayer() {
-  ActivityManager::DeleteConfirmed(false, true);
-  ProgressManager::DeleteConfirmed(false, true);
-  TavioPlayerPrefs::DeleteConfirmed(false, true);
-  TavioPlayerPrefsByNode::DeleteConfirmed(false, true);
-  MessengerManager::DeleteConfirmed(false);
+  ActivityManager::DeleteConfirmed(true);
+  ProgressManager::DeleteConfirmed(true);
+  TavioPlayerPrefs::DeleteConfirmed(true);
+  TavioPlayerPrefsByNode::DeleteConfirmed(true);
+  MessengerManager::DeleteConfirmed();
 }
 
 Refetches FetchAgain() {
@@ -169,8 +176,25 @@ Routine StopAfter(RoutineHandle routine, double seconds) {
   routine.Stop();
 }
 
+Routine Refresh(RefreshOutcome answered) {
+  co_await PostAll();
+  const bool fetched = co_await AllAnswered(FetchAgain());
+  *answered = fetched && !IsAnyUnsent();
+}
+
+Routine AwaitEnd(RoutineHandle routine) { co_await routine; }
+
+// The refresh goes on after the wait, and what it is answered then is taken in; the outcome is what
+// was known when the wait ended.
 Routine RefreshAndLinger() {
-  co_await PostAndRefresh();
+  AppState& app = AppState::Current();
+  const auto answered = std::make_shared<bool>(false);
+  const RoutineHandle refresh = app.StartRoutine(Refresh(answered));
+  const RoutineHandle waiting = app.StartRoutine(AwaitEnd(refresh));
+  const RoutineHandle patience = app.StartRoutine(StopAfter(waiting, kRefreshPatienceSeconds));
+  co_await waiting;
+  patience.Stop();
+  Service<LastRefresh>() = {.answered = *answered, .awaited = refresh.isRunning()};
   co_await WaitForSeconds(kRefreshSeconds);
 }
 
@@ -214,18 +238,20 @@ Routine PostAndDelete() {
 }
 
 Routine PostAndRefresh() {
-  Service<LastRefresh>().answered = false;
-  co_await PostAll();
-  const bool fetched = co_await AllAnswered(FetchAgain());
-  Service<LastRefresh>().answered = fetched && !IsAnyUnsent();
+  Service<LastRefresh>() = {};
+  const auto answered = std::make_shared<bool>(false);
+  co_await Refresh(answered);
+  Service<LastRefresh>().answered = *answered;
 }
 
 bool WasLastRefreshAnswered() { return Service<LastRefresh>().answered; }
 
+bool IsLastRefreshAwaited() { return Service<LastRefresh>().awaited; }
+
 void DeleteConfirmedOfTutee() {
-  ActivityManagerTutee::DeleteConfirmed(false, true);
-  TavioPlayerPrefsTutee::DeleteConfirmed(false, true);
-  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(false, true);
+  ActivityManagerTutee::DeleteConfirmed(true);
+  TavioPlayerPrefsTutee::DeleteConfirmed(true);
+  TavioPlayerPrefsTuteeByNode::DeleteConfirmed(true);
 }
 
 Routine RefreshBehindOverlay() { return BehindLoadingOverlay(RefreshAndLinger()); }

@@ -21,11 +21,16 @@ Routine PostAndDelete();
 // Each store's copy stays as it is until its own answer takes its place, so a refresh that fails
 // takes nothing from the device.
 Routine PostAndRefresh();
-// Whether every post and every fetch of the last refresh to end was answered.
+// Whether every post and every fetch of the last refresh to end was answered. For one behind the
+// overlay it ends when the overlay goes.
 bool WasLastRefreshAnswered();
+// Whether its overlay went while some answer was still awaited.
+bool IsLastRefreshAwaited();
 // Drops the tutee's internals, at a change of tutee. What is unsent stays in the tutee's files.
 void DeleteConfirmedOfTutee();
 
+// The overlay waits 7.5 s at most for the answers, whatever the network does, and then stays 2 s.
+// The refresh goes on behind it, and what comes later is taken in.
 Routine RefreshBehindOverlay();
 Routine Logout();
 

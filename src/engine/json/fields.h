@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 
@@ -30,6 +31,13 @@
     jsonVisitor(__VA_ARGS__);                                   \
   }
 
+// Names the keys without which a text is not the record, for Json::ReadWhole: those that say which
+// record it is, and the lists and stamps that it stands for. They are keys of listed fields, a
+// base's included, and a derived record that names none inherits its base's.
+//
+//   JSON_REQUIRED(pageNode, attempt)
+#define JSON_REQUIRED(...) static constexpr std::string_view kJsonRequired = #__VA_ARGS__;
+
 // Stands for the fields of a base record, anywhere in the list.
 #define JSON_BASE(Type) ::VostDigital::Json::detail::AsBase<Type>(*this)
 
@@ -37,6 +45,10 @@ namespace VostDigital::Json {
 
 template <class T>
 concept Record = requires { T::kJsonFields; };
+
+// A record that names its JSON_REQUIRED keys.
+template <class T>
+concept Checked = Record<T> && requires { T::kJsonRequired; };
 
 namespace detail {
 
@@ -55,18 +67,34 @@ Base<const T> AsBase(const std::type_identity_t<T>& record) {
   return {&record};
 }
 
-template <Record T>
-inline constexpr auto kKeys = [] {
-  std::array<std::string_view, std::ranges::count(T::kJsonFields, ',') + 1> keys;
-  std::string_view rest = T::kJsonFields;
+// The keys of a macro's list of names.
+template <std::size_t kCount>
+constexpr std::array<std::string_view, kCount> KeysOf(std::string_view names) {
+  std::array<std::string_view, kCount> keys;
   for (std::string_view& key : keys) {
-    rest.remove_prefix(rest.find_first_not_of(", "));
-    key = rest.substr(0, rest.find_first_of(", "));
-    rest.remove_prefix(key.size());
+    names.remove_prefix(names.find_first_not_of(", "));
+    key = names.substr(0, names.find_first_of(", "));
+    names.remove_prefix(key.size());
     if (key.ends_with('_')) key.remove_suffix(1);
   }
   return keys;
-}();
+}
+
+template <Record T>
+inline constexpr auto kKeys = KeysOf<std::ranges::count(T::kJsonFields, ',') + 1>(T::kJsonFields);
+
+template <Checked T>
+inline constexpr auto kRequiredKeys =
+    KeysOf<std::ranges::count(T::kJsonRequired, ',') + 1>(T::kJsonRequired);
+
+template <class T>
+constexpr bool IsRequired(std::string_view key) {
+  if constexpr (Checked<T>) {
+    return std::ranges::find(kRequiredKeys<T>, key) != kRequiredKeys<T>.end();
+  } else {
+    return false;
+  }
+}
 
 template <class T, class Visit>
 void ForEachField(T& record, const Visit& visit);

@@ -81,6 +81,50 @@ void ReadValue(Node node, T& value) {
   }
 }
 
+// As ReadValue, but it throws Error where the value is not of the field's type, and where a record
+// lacks one of its JSON_REQUIRED keys. What those keys hold is read so too; the other fields are
+// read as ReadValue reads them.
+template <class T>
+void ReadWholeValue(Node node, T& value);
+
+template <Record T>
+void ReadWholeRecord(Node node, T& record) {
+  if (!node.isObject()) throw Error("Not the record: an object was expected.");
+  ObjectReader members(node);
+  ForEachField(record, [&members](std::string_view key, auto& field) {
+    const Node member = members.Find(key);
+    if (!IsRequired<T>(key)) {
+      if (member) ReadValue(member, field);
+    } else if (member) {
+      ReadWholeValue(member, field);
+    } else {
+      throw Error("Not the record: \"" + std::string(key) + "\" is missing.");
+    }
+  });
+}
+
+template <class T>
+void ReadWholeValue(Node node, T& value) {
+  if constexpr (Record<T>) {
+    ReadWholeRecord(node, value);
+  } else if constexpr (Array<T>) {
+    if (!node.isArray()) throw Error("Not the record: an array was expected.");
+    ArrayReader elements(node);
+    value = T(elements.size());
+    for (auto& element : value) ReadWholeValue(elements.Next(), element);
+  } else if constexpr (Shared<T>) {
+    if (value.use_count() > 1) value = std::make_shared<typename T::element_type>(*value);
+    if (!value) value = std::make_shared<typename T::element_type>();
+    ReadWholeValue(node, *value);
+  } else if constexpr (std::is_enum_v<T>) {
+    auto number = static_cast<std::underlying_type_t<T>>(value);
+    if (!node.Get(number)) throw Error("Not the record: a number was expected.");
+    value = static_cast<T>(number);
+  } else {
+    if (!node.Get(value)) throw Error("Not the record: a value is of another type.");
+  }
+}
+
 }  // namespace detail
 
 template <class T>
@@ -104,6 +148,18 @@ void ReadInto(std::string_view text, T& value) {
   if (Record<T> && !root.isObject()) throw Error("Invalid JSON: an object was expected.");
   if (!Record<T> && !root.isArray()) throw Error("Invalid JSON: an array was expected.");
   detail::ReadValue(root, value);
+}
+
+// For an answer that stands for a record: ReadInto, but it also throws Error, and leaves `value`
+// untouched, when the text lacks a key that the record requires (see JSON_REQUIRED) or holds one
+// with a value of another type. The same holds for the records that such keys hold, and for each
+// element of such a list, so a list of numbers, nulls or records without their keys is refused.
+template <Checked T>
+void ReadWhole(std::string_view text, T& value) {
+  const Document document(text);
+  T read = value;
+  detail::ReadWholeValue(document.root(), read);
+  value = std::move(read);
 }
 
 // ReadInto a new T.

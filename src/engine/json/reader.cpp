@@ -18,23 +18,27 @@ dom::element ElementAt(Position position) { return std::bit_cast<dom::element>(p
 Node NodeOf(dom::element element) { return Node(std::bit_cast<Position>(element)); }
 
 template <class Integer>
-void GetInteger(dom::element element, Integer& value) {
+bool GetInteger(dom::element element, Integer& value) {
   const auto take = [&value](auto number) {
-    if (std::in_range<Integer>(number)) value = static_cast<Integer>(number);
+    if (!std::in_range<Integer>(number)) return false;
+    value = static_cast<Integer>(number);
+    return true;
   };
-  if (std::int64_t whole = 0; !element.get(whole)) {
-    take(whole);
-  } else if (std::uint64_t large = 0; !element.get(large)) {
-    take(large);
-  } else if (double real = 0; !element.get(real)) {
-    // A whole number written as 3.0 or 1e3.
-    if (std::abs(real) < 0x1p63 && real == std::trunc(real)) take(static_cast<std::int64_t>(real));
+  if (std::int64_t whole = 0; !element.get(whole)) return take(whole);
+  if (std::uint64_t large = 0; !element.get(large)) return take(large);
+  // A whole number written as 3.0 or 1e3.
+  if (double real = 0; !element.get(real) && std::abs(real) < 0x1p63 && real == std::trunc(real)) {
+    return take(static_cast<std::int64_t>(real));
   }
+  return false;
 }
 
 template <class T>
-void GetExactly(dom::element element, T& value) {
-  if (T found{}; !element.get(found)) value = found;
+bool GetExactly(dom::element element, T& value) {
+  T found{};
+  if (element.get(found)) return false;
+  value = found;
+  return true;
 }
 
 }  // namespace
@@ -42,28 +46,32 @@ void GetExactly(dom::element element, T& value) {
 bool Node::isObject() const { return ElementAt(position_).is_object(); }
 bool Node::isArray() const { return ElementAt(position_).is_array(); }
 
-void Node::Get(bool& value) const { GetExactly(ElementAt(position_), value); }
-void Node::Get(std::int32_t& value) const { GetInteger(ElementAt(position_), value); }
-void Node::Get(std::uint32_t& value) const { GetInteger(ElementAt(position_), value); }
-void Node::Get(std::int64_t& value) const { GetInteger(ElementAt(position_), value); }
-void Node::Get(std::uint64_t& value) const { GetInteger(ElementAt(position_), value); }
-void Node::Get(double& value) const { GetExactly(ElementAt(position_), value); }
+bool Node::Get(bool& value) const { return GetExactly(ElementAt(position_), value); }
+bool Node::Get(std::int32_t& value) const { return GetInteger(ElementAt(position_), value); }
+bool Node::Get(std::uint32_t& value) const { return GetInteger(ElementAt(position_), value); }
+bool Node::Get(std::int64_t& value) const { return GetInteger(ElementAt(position_), value); }
+bool Node::Get(std::uint64_t& value) const { return GetInteger(ElementAt(position_), value); }
+bool Node::Get(double& value) const { return GetExactly(ElementAt(position_), value); }
 
-void Node::Get(float& value) const {
+bool Node::Get(float& value) const {
   double wide = value;
-  Get(wide);
-  if (const auto narrow = static_cast<float>(wide); std::isfinite(narrow)) value = narrow;
+  if (!Get(wide)) return false;
+  const auto narrow = static_cast<float>(wide);
+  if (!std::isfinite(narrow)) return false;
+  value = narrow;
+  return true;
 }
 
-void Node::Get(std::string& value) const {
+bool Node::Get(std::string& value) const {
   std::string_view text;
-  if (ElementAt(position_).get(text)) return;
+  if (ElementAt(position_).get(text)) return false;
   // A new string takes just the room it needs, while one that grows takes at least 30 bytes.
   if (text.size() > value.capacity()) {
     value = std::string(text);
   } else {
     value = text;
   }
+  return true;
 }
 
 ArrayReader::ArrayReader(Node array) {

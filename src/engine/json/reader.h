@@ -29,15 +29,16 @@ class Node {
   bool isObject() const;
   bool isArray() const;
 
-  // Each leaves `value` alone when the node is of another type or out of its range.
-  void Get(bool& value) const;
-  void Get(std::int32_t& value) const;
-  void Get(std::uint32_t& value) const;
-  void Get(std::int64_t& value) const;
-  void Get(std::uint64_t& value) const;
-  void Get(float& value) const;
-  void Get(double& value) const;
-  void Get(std::string& value) const;
+  // Each leaves `value` alone, and gives false, when the node is of another type or out of its
+  // range.
+  bool Get(bool& value) const;
+  bool Get(std::int32_t& value) const;
+  bool Get(std::uint32_t& value) const;
+  bool Get(std::int64_t& value) const;
+  bool Get(std::uint64_t& value) const;
+  bool Get(float& value) const;
+  bool Get(double& value) const;
+  bool Get(std::string& value) const;
 
  private:
   friend class ArrayReader;

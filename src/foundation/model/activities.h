@@ -122,6 +122,7 @@ struct ActivityAnswer {
   JSON_FIELDS(app, pageNode, attempt, username, tutorUsername, status, finishedStatus, grade,
               totalTime, activityItemAnswers, dirty, showWarning, dateLimit, startLocalDate,
               localDate, approvedStatus, marker)
+  JSON_REQUIRED(pageNode, attempt)
 };
 
 struct ActivityCollection {
@@ -132,6 +133,7 @@ struct ActivityCollection {
   void SettleKinds();
 
   JSON_FIELDS(lastActivity, collection)
+  JSON_REQUIRED(lastActivity, collection)
 };
 
 }  // namespace VostDigital::TavioStudio

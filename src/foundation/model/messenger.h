@@ -67,12 +67,14 @@ struct ThreadData {
 
   JSON_FIELDS(id, appId, guid, dateCreated, lastUpdated, status, name, label, creator, participants,
               messages)
+  JSON_REQUIRED(guid)
 };
 
 struct MessengerData {
   std::vector<std::shared_ptr<ThreadData>> threads;
 
   JSON_FIELDS(threads)
+  JSON_REQUIRED(threads)
 };
 
 struct ThreadFK {

@@ -73,6 +73,7 @@ struct PageNodeFK : PageNodeSettings {
   PageDataFK pageData;
 
   JSON_FIELDS(id, parentId, name, idx, JSON_BASE(PageNodeSettings))
+  JSON_REQUIRED(id)
 };
 
 }  // namespace VostDigital::TavioStudio

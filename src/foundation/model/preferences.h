@@ -21,12 +21,14 @@ struct PlayerPrefsItem {
   bool dirty = false;
 
   JSON_FIELDS(key, value, type, tutorUsername, version, dirty)
+  JSON_REQUIRED(key)
 };
 
 struct PlayerPrefsByNodeItem : PlayerPrefsItem {
   std::uint64_t pageNodeId = 0;
 
   JSON_FIELDS(pageNodeId, JSON_BASE(PlayerPrefsItem))
+  JSON_REQUIRED(pageNodeId, key)
 };
 
 struct PlayerPrefsData {
@@ -34,6 +36,7 @@ struct PlayerPrefsData {
   std::vector<PlayerPrefsItem> collection;
 
   JSON_FIELDS(lastPlayerPrefs, collection)
+  JSON_REQUIRED(lastPlayerPrefs, collection)
 };
 
 struct PlayerPrefsByNodeData {
@@ -41,6 +44,7 @@ struct PlayerPrefsByNodeData {
   std::vector<PlayerPrefsByNodeItem> collection;
 
   JSON_FIELDS(lastPageNodePlayerPrefs, collection)
+  JSON_REQUIRED(lastPageNodePlayerPrefs, collection)
 };
 
 struct PageNodePrefsItem {

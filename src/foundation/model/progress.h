@@ -29,6 +29,7 @@ struct ProgressNodeItem : ProgressItem {
   bool operator==(const ProgressNodeItem& other) const { return pageNodeId == other.pageNodeId; }
 
   JSON_FIELDS(appId, username, pageNodeId, dateCreated, lastUpdated, localDate, localUpdated, dirty)
+  JSON_REQUIRED(pageNodeId)
 };
 
 // One completion of a page object. Completions of the same object are equal.
@@ -41,6 +42,7 @@ struct ProgressObjectItem : ProgressItem {
 
   JSON_FIELDS(appId, username, pageObjectId, dateCreated, lastUpdated, localDate, localUpdated,
               dirty)
+  JSON_REQUIRED(pageObjectId)
 };
 
 struct ProgressNodeCollection {
@@ -48,6 +50,7 @@ struct ProgressNodeCollection {
   std::vector<ProgressNodeItem> collection;
 
   JSON_FIELDS(lastProgNodeData, collection)
+  JSON_REQUIRED(lastProgNodeData, collection)
 };
 
 struct ProgressObjectCollection {
@@ -55,6 +58,7 @@ struct ProgressObjectCollection {
   std::vector<ProgressObjectItem> collection;
 
   JSON_FIELDS(lastProgPageObj, collection)
+  JSON_REQUIRED(lastProgPageObj, collection)
 };
 
 }  // namespace VostDigital::TavioStudio

@@ -14,17 +14,15 @@ bool PreferenceInternal<Rules>::Initialize(const std::shared_ptr<Record>& fetche
 }
 
 template <class Rules>
-void PreferenceInternal<Rules>::DeleteAll(bool triggerUpdate) {
+void PreferenceInternal<Rules>::DeleteAll() {
   StopRoutines();
   store.DeleteAll();
-  if (triggerUpdate) store.FetchAgain();
 }
 
 template <class Rules>
-void PreferenceInternal<Rules>::DeleteConfirmed(bool triggerUpdate) {
+void PreferenceInternal<Rules>::DeleteConfirmed() {
   StopRoutines();
   store.DeleteConfirmed();
-  if (triggerUpdate) store.FetchAgain();
 }
 
 template <class Rules>

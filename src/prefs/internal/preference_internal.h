@@ -22,8 +22,8 @@ class PreferenceInternal final : public StoreInternal {
   PostedCollection<Rules> store;
 
   bool Initialize(const std::shared_ptr<Record>& fetched, bool serialize);
-  void DeleteAll(bool triggerUpdate);
-  void DeleteConfirmed(bool triggerUpdate);
+  void DeleteAll();
+  void DeleteConfirmed();
   Refetch FetchAgain() { return store.FetchAgain(); }
   bool hasUnsavedWork() const override { return store.hasUnsavedWork(); }
 

@@ -49,12 +49,12 @@ bool ActivityFacade<O>::Deserialize() {
   return manager().Deserialize();
 }
 template <StoreOwner (*O)()>
-void ActivityFacade<O>::DeleteAll(bool triggerUpdate, bool deleteManager) {
-  Internals<O>::Delete(&ActivityManagerInternal::DeleteAll, triggerUpdate, deleteManager);
+void ActivityFacade<O>::DeleteAll(bool deleteManager) {
+  Internals<O>::Delete(&ActivityManagerInternal::DeleteAll, deleteManager);
 }
 template <StoreOwner (*O)()>
-void ActivityFacade<O>::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
-  Internals<O>::Delete(&ActivityManagerInternal::DeleteConfirmed, triggerUpdate, deleteManager);
+void ActivityFacade<O>::DeleteConfirmed(bool deleteManager) {
+  Internals<O>::Delete(&ActivityManagerInternal::DeleteConfirmed, deleteManager);
 }
 template <StoreOwner (*O)()>
 Refetches ActivityFacade<O>::FetchAgain() {

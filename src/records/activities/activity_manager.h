@@ -45,9 +45,9 @@ class ActivityFacade : public ActivityFacadeBase {
                                     bool serialize);
   static bool Serialize();
   static bool Deserialize();
-  static void DeleteAll(bool triggerUpdate, bool deleteManager);
+  static void DeleteAll(bool deleteManager);
   // The same, except that unsent attempts stay in their owner's file.
-  static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
+  static void DeleteConfirmed(bool deleteManager);
   // For a refresh: the server's attempts take the place of the copy once they are answered.
   static Refetches FetchAgain();
 

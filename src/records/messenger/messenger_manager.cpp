@@ -36,11 +36,8 @@ std::string MessengerManager::GetMessengerFilePath() { return Messenger().file.p
 MessengerData& MessengerManager::threadCollection() { return Messenger().file.data(); }
 bool MessengerManager::Serialize() { return Messenger().file.Save(); }
 bool MessengerManager::Deserialize() { return Messenger().file.Load(); }
-void MessengerManager::DeleteAll(bool triggerUpdate) { Messenger().DeleteAll(triggerUpdate); }
 
-void MessengerManager::DeleteConfirmed(bool triggerUpdate) {
-  Messenger().DeleteConfirmed(triggerUpdate);
-}
+void MessengerManager::DeleteConfirmed() { Messenger().DeleteConfirmed(); }
 
 Refetches MessengerManager::FetchAgain() { return {Messenger().FetchAgain()}; }
 

@@ -39,9 +39,8 @@ struct MessengerManager {
   static MessengerData& threadCollection();
   static bool Serialize();
   static bool Deserialize();
-  static void DeleteAll(bool triggerUpdate);
-  // The same, except that what is unsent stays in its owner's file.
-  static void DeleteConfirmed(bool triggerUpdate);
+  // Empties the store and its file, except that what is unsent stays in its owner's file.
+  static void DeleteConfirmed();
   // For a refresh: every message is fetched, and takes the place of what the server has confirmed
   // once it is answered. Then what is dirty is posted.
   static Refetches FetchAgain();

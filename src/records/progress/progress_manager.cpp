@@ -64,13 +64,12 @@ bool ProgressManager::DeserializeProgressObjectCollection() {
   return manager().objects.file().Load();
 }
 
-void ProgressManager::DeleteAll(bool triggerUpdate, bool deleteManager) {
-  ProgressInternals::Delete(&ProgressManagerInternal::DeleteAll, triggerUpdate, deleteManager);
+void ProgressManager::DeleteAll(bool deleteManager) {
+  ProgressInternals::Delete(&ProgressManagerInternal::DeleteAll, deleteManager);
 }
 
-void ProgressManager::DeleteConfirmed(bool triggerUpdate, bool deleteManager) {
-  ProgressInternals::Delete(&ProgressManagerInternal::DeleteConfirmed, triggerUpdate,
-                            deleteManager);
+void ProgressManager::DeleteConfirmed(bool deleteManager) {
+  ProgressInternals::Delete(&ProgressManagerInternal::DeleteConfirmed, deleteManager);
 }
 
 Refetches ProgressManager::FetchAgain() { return manager().FetchAgain(); }

@@ -39,9 +39,9 @@ struct ProgressManager {
   // Each file alone, for a list that is fetched alone.
   static bool DeserializeProgressNodeCollection();
   static bool DeserializeProgressObjectCollection();
-  static void DeleteAll(bool triggerUpdate, bool deleteManager);
+  static void DeleteAll(bool deleteManager);
   // The same, except that unsent items stay in their owner's files.
-  static void DeleteConfirmed(bool triggerUpdate, bool deleteManager);
+  static void DeleteConfirmed(bool deleteManager);
   // For a refresh: the server's lists take the place of the copies once they are answered.
   static Refetches FetchAgain();
 

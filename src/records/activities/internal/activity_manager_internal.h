@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "foundation/model/page_data.h"
 #include "records/activities/internal/activity_sync.h"
@@ -77,17 +76,12 @@ class ActivityManagerInternal final : public ActivityStore {
   RoutineHandle ScheduleFinishActivity(std::uint64_t nodeId, DateTime dateEnd,
                                        ActivityFinishedStatus finishedStatus);
   void InitializeScheduleFinishActivity();
-  // The timers end, unless the attempts are fetched again.
-  void DeleteAll(bool triggerUpdate);
-  void DeleteConfirmed(bool triggerUpdate);
+  // The timers end.
+  void DeleteAll();
+  void DeleteConfirmed();
 
  private:
   using Action = std::function<void(ActivityManagerInternal&)>;
-  struct Timer {
-    std::uint64_t nodeId = 0;
-    TimeLimit limit;
-    RoutineHandle routine;
-  };
 
   // Null, after an error, when the activity cannot be started or reviewed.
   std::shared_ptr<PageData> PageToOpen(std::uint64_t nodeId, std::string_view verb);
@@ -117,14 +111,9 @@ class ActivityManagerInternal final : public ActivityStore {
   void DropAnswersToLostPages(ActivityAnswer& attempt);
 
   void Enforce(std::uint64_t nodeId, const TimeLimit& limit);
-  // Waits for `fetch`, if there is one, to bring the attempt back.
-  Routine ScheduleFinishActivityCoroutine(std::uint64_t nodeId, TimeLimit limit,
-                                          RoutineHandle fetch);
-  void KeepTimersOver(RoutineHandle (ActivitySync::*deletion)(bool), bool triggerUpdate);
-  void ForgetEndedTimers();
+  Routine ScheduleFinishActivityCoroutine(std::uint64_t nodeId, TimeLimit limit);
 
   Run run_;
-  std::vector<Timer> timers_;
 };
 
 }  // namespace VostDigital::TavioStudio

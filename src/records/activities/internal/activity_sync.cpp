@@ -29,16 +29,14 @@ ActivitySync::ActivitySync(ActivityStore& store)
            }),
       store_(store) {}
 
-RoutineHandle ActivitySync::DeleteAll(bool triggerUpdate) {
+void ActivitySync::DeleteAll() {
   store_.StopRoutines();
   store_.attempts_.DeleteAll();
-  return triggerUpdate ? FetchAgain().request : RoutineHandle();
 }
 
-RoutineHandle ActivitySync::DeleteConfirmed(bool triggerUpdate) {
+void ActivitySync::DeleteConfirmed() {
   store_.StopRoutines();
   store_.attempts_.DeleteConfirmed();
-  return triggerUpdate ? FetchAgain().request : RoutineHandle();
 }
 
 Refetch ActivitySync::FetchAgain() {

@@ -17,9 +17,9 @@ class ActivitySync {
 
   DelayedPost post;
 
-  // Both stop the internal's routines, and give the fetch that `triggerUpdate` starts.
-  RoutineHandle DeleteAll(bool triggerUpdate);
-  RoutineHandle DeleteConfirmed(bool triggerUpdate);
+  // Both stop the internal's routines.
+  void DeleteAll();
+  void DeleteConfirmed();
   // Leaves the routines, the running attempts' timers among them, as they are.
   Refetch FetchAgain();
 

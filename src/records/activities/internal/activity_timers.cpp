@@ -9,10 +9,7 @@ namespace VostDigital::TavioStudio {
 RoutineHandle ActivityManagerInternal::ScheduleFinishActivity(
     std::uint64_t nodeId, DateTime dateEnd, ActivityFinishedStatus finishedStatus) {
   const TimeLimit limit{dateEnd.ToUniversalTime(), finishedStatus};
-  const RoutineHandle routine = StartRoutine(ScheduleFinishActivityCoroutine(nodeId, limit, {}));
-  ForgetEndedTimers();
-  timers_.push_back({nodeId, limit, routine});
-  return routine;
+  return StartRoutine(ScheduleFinishActivityCoroutine(nodeId, limit));
 }
 
 void ActivityManagerInternal::InitializeScheduleFinishActivity() {
@@ -26,28 +23,9 @@ void ActivityManagerInternal::InitializeScheduleFinishActivity() {
   }
 }
 
-void ActivityManagerInternal::DeleteAll(bool triggerUpdate) {
-  KeepTimersOver(&ActivitySync::DeleteAll, triggerUpdate);
-}
+void ActivityManagerInternal::DeleteAll() { sync.DeleteAll(); }
 
-void ActivityManagerInternal::DeleteConfirmed(bool triggerUpdate) {
-  KeepTimersOver(&ActivitySync::DeleteConfirmed, triggerUpdate);
-}
-
-// A refresh must not free a running attempt of its limit.
-void ActivityManagerInternal::KeepTimersOver(RoutineHandle (ActivitySync::*deletion)(bool),
-                                             bool triggerUpdate) {
-  ForgetEndedTimers();
-  const RoutineHandle fetch = (sync.*deletion)(triggerUpdate);
-  if (!fetch) return;
-  for (Timer& timer : timers_) {
-    timer.routine = StartRoutine(ScheduleFinishActivityCoroutine(timer.nodeId, timer.limit, fetch));
-  }
-}
-
-void ActivityManagerInternal::ForgetEndedTimers() {
-  std::erase_if(timers_, [](const Timer& timer) { return !timer.routine.isRunning(); });
-}
+void ActivityManagerInternal::DeleteConfirmed() { sync.DeleteConfirmed(); }
 
 void ActivityManagerInternal::Enforce(std::uint64_t nodeId, const TimeLimit& limit) {
   AppState& app = AppState::Current();
@@ -58,10 +36,8 @@ void ActivityManagerInternal::Enforce(std::uint64_t nodeId, const TimeLimit& lim
 }
 
 Routine ActivityManagerInternal::ScheduleFinishActivityCoroutine(std::uint64_t nodeId,
-                                                                 TimeLimit limit,
-                                                                 RoutineHandle fetch) {
+                                                                 TimeLimit limit) {
   if (limit.end.isZero()) co_return;
-  if (fetch) co_await fetch;
   const auto timed = GetLastAttemptActivity(nodeId);
   do {
     co_await WaitForSeconds(1);

@@ -44,20 +44,13 @@ bool MessengerManagerInternal::hasUnsavedWork() const {
   return file.isUnsaved() && !MessengerRules::Unsent(file.data().threads).empty();
 }
 
-void MessengerManagerInternal::DeleteAll(bool triggerUpdate) {
-  StopRoutines();
-  file.Delete();
-  if (triggerUpdate && mayRefetch()) Update();
-}
-
-void MessengerManagerInternal::DeleteConfirmed(bool triggerUpdate) {
+void MessengerManagerInternal::DeleteConfirmed() {
   StopRoutines();
   file.Trim([this](MessengerData& data) {
     data.threads = MessengerRules::Unsent(data.threads);
     if (!data.threads.empty()) setLacksHistory(true);
     return !data.threads.empty();
   });
-  if (triggerUpdate && mayRefetch()) Update();
 }
 
 void MessengerManagerInternal::setLacksHistory(bool lacksHistory) {
@@ -66,7 +59,7 @@ void MessengerManagerInternal::setLacksHistory(bool lacksHistory) {
 }
 
 RoutineHandle MessengerManagerInternal::Update() {
-  return isGettingData() ? RoutineHandle() : StartRoutine(UpdateCoroutine({}));
+  return isGettingData() ? RoutineHandle() : StartRoutine(UpdateCoroutine());
 }
 
 Refetch MessengerManagerInternal::FetchAgain() {
@@ -75,16 +68,17 @@ Refetch MessengerManagerInternal::FetchAgain() {
   return refetch;
 }
 
-Routine MessengerManagerInternal::UpdateCoroutine(std::shared_ptr<bool> replacing) {
-  fetch_ = StartRoutine(Fetch(std::move(replacing)));
+Routine MessengerManagerInternal::UpdateCoroutine() {
+  fetch_ = StartRoutine(Fetch({}));
   co_await RoutineHandle(fetch_);
   if (IsDirty()) co_await post.Start();
 }
 
+// Beside the poll's fetch, if one is under way: whichever answer comes later of the two, only the
+// one asked for later is taken.
 Routine MessengerManagerInternal::FetchAgainCoroutine(std::shared_ptr<bool> answered) {
-  // That one asks only for what follows the messages held.
-  co_await WaitWhile([this] { return isGettingData(); });
-  co_await UpdateCoroutine(std::move(answered));
+  co_await Fetch(std::move(answered));
+  if (IsDirty()) co_await post.Start();
 }
 
 Routine MessengerManagerInternal::Fetch(std::shared_ptr<bool> replacing) {
@@ -95,10 +89,15 @@ Routine MessengerManagerInternal::Fetch(std::shared_ptr<bool> replacing) {
       lacksHistory_ || replacing ? 0 : MessengerRules::LastMessageId(threads());
   fetchRequest_ = Own(RuntimeServerManager::GetMessengerThreads(
       AppState::Current(), owner().appId, username(), lastId,
-      [this, lastId, replacing](std::int64_t, const std::string& error,
-                                const std::shared_ptr<Threads>& fetched) {
+      [this, lastId, replacing, asked = ++fetchesAsked_](std::int64_t, const std::string& error,
+                                                         const std::shared_ptr<Threads>& fetched) {
         if (!fetched) return ReportNetworkError(error);
-        TakeFetched(*fetched, lastId == 0, replacing != nullptr);
+        if (asked > newestTaken_) {
+          newestTaken_ = asked;
+          TakeFetched(*fetched, lastId == 0, replacing != nullptr);
+        } else {
+          Log::Warning("An older answer for the messages came after a newer one, and is left.");
+        }
         if (replacing) *replacing = true;
       }));
   co_await RoutineHandle(fetchRequest_);

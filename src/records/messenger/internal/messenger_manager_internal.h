@@ -38,16 +38,15 @@ class MessengerManagerInternal final : public StoreInternal {
 
   // Fetches, then posts what is dirty. None during another fetch.
   RoutineHandle Update();
-  void DeleteAll(bool triggerUpdate);
-  void DeleteConfirmed(bool triggerUpdate);
-  // The same as Update, after any fetch under way, but from the first message on: the answer takes
-  // the place of all that the server has confirmed. Until it comes the threads stay as they are.
+  void DeleteConfirmed();
+  // The same as Update, at once, but from the first message on: the answer takes the place of all
+  // that the server has confirmed. Until it comes the threads stay as they are.
   Refetch FetchAgain();
 
  private:
-  // With `replacing`, which it sets once the answer has been taken in, as FetchAgain.
-  Routine UpdateCoroutine(std::shared_ptr<bool> replacing);
+  Routine UpdateCoroutine();
   Routine FetchAgainCoroutine(std::shared_ptr<bool> answered);
+  // With `replacing`, which it sets once the answer has been taken in, as FetchAgain.
   Routine Fetch(std::shared_ptr<bool> replacing);
   void TakeFetched(const MessengerRules::Threads& fetched, bool isFromStart, bool replaces);
   void setLacksHistory(bool lacksHistory);
@@ -66,6 +65,8 @@ class MessengerManagerInternal final : public StoreInternal {
   // from a fetch, so the next one starts from the beginning.
   bool lacksHistory_;
   bool postHasChanged_ = false;
+  // The fetches, numbered as they are asked for, and the last whose answer was taken.
+  std::uint64_t fetchesAsked_ = 0, newestTaken_ = 0;
 };
 
 using MessengerInternals = PerOwner<MessengerManagerInternal>;

@@ -47,14 +47,13 @@ bool ProgressManagerInternal::Deserialize() {
   return objects.file().Load() && loadedNodes;
 }
 
-void ProgressManagerInternal::DeleteAll(bool triggerUpdate) {
+void ProgressManagerInternal::DeleteAll() {
   StopRoutines();
   nodes.DeleteAll();
   objects.DeleteAll();
-  if (triggerUpdate) FetchAgain();
 }
 
-void ProgressManagerInternal::DeleteConfirmed(bool triggerUpdate) {
+void ProgressManagerInternal::DeleteConfirmed() {
   StopRoutines();
   nodes.DeleteConfirmed();
   objects.DeleteConfirmed();
@@ -62,7 +61,6 @@ void ProgressManagerInternal::DeleteConfirmed(bool triggerUpdate) {
     SaveIfBehind(nodes.file());
     SaveIfBehind(objects.file());
   }
-  if (triggerUpdate) FetchAgain();
 }
 
 void ProgressManagerInternal::AddProgressNodeItem(std::uint64_t pageNodeId) {

@@ -21,8 +21,8 @@ class ProgressManagerInternal final : public StoreInternal {
                                    bool serialize);
   bool Serialize();
   bool Deserialize();
-  void DeleteAll(bool triggerUpdate);
-  void DeleteConfirmed(bool triggerUpdate);
+  void DeleteAll();
+  void DeleteConfirmed();
   // Both lists.
   Refetches FetchAgain();
 
