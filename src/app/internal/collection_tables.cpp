@@ -1,7 +1,5 @@
 #include "app/internal/collection_tables.h"
 
-#include <type_traits>
-
 #include "foundation/model/app_stats_data.h"
 #include "foundation/model/node_access.h"
 #include "foundation/model/teams.h"
@@ -68,20 +66,17 @@ SyncedCopy InStore(std::string_view subject, bool (*deserialize)(), auto install
           std::move(queries)...};
 }
 
-// A list that the controller holds. Without a file it is empty, but for the player's list of the
-// nodes that she may not open: that one is then unknown, since it could close any of them. Without
-// anyone signed in, no list closes anything.
+// A list that the controller holds. Without a file it is empty, and `lacking` runs.
 template <class List>
-SyncedCopy InListFile(std::string_view subject, auto hold, std::shared_ptr<Query<List>> query) {
-  const auto load = [hold] {
+SyncedCopy InListFile(std::string_view subject, auto hold, std::shared_ptr<Query<List>> query,
+                      void (*lacking)() = nullptr) {
+  const auto load = [hold, lacking] {
     hold(std::make_shared<List>());
-    if constexpr (std::is_same_v<List, NodesNotAllowedCollection>) {
-      if (AppState& app = AppState::Current(); !app.currentUsername.empty()) {
-        app.setNodesNotAllowedUnknown();
-      }
-    }
     const auto list = std::make_shared<List>();
-    if (!ListFile<List>::Deserialize(*list)) return false;
+    if (!ListFile<List>::Deserialize(*list)) {
+      if (lacking) lacking();
+      return false;
+    }
     hold(list);
     return true;
   };
@@ -90,6 +85,14 @@ SyncedCopy InListFile(std::string_view subject, auto hold, std::shared_ptr<Query
     return ListFile<List>::Serialize(*list);
   };
   return {subject, load, install, std::move(query)};
+}
+
+// Without her list of the nodes that she may not open, that list is unknown, since it could close
+// any of them. Without anyone signed in, no list closes anything.
+void LacksThePlayersClosedNodes() {
+  if (AppState& app = AppState::Current(); !app.currentUsername.empty()) {
+    app.setNodesNotAllowedUnknown();
+  }
 }
 
 // A record that the controller holds. Without a file there is none.
@@ -178,7 +181,7 @@ std::vector<StampedCollection> PlayerCollections(const StoreOwner& player) {
        &Stats::lastPermission,
        {InListFile("permission data",
                    std::bind_front(&AppState::setNodesNotAllowedCollection, &AppState::Current()),
-                   ask.notAllowed(Client::nodesNotAllowedResponse))}},
+                   ask.notAllowed(Client::nodesNotAllowedResponse), LacksThePlayersClosedNodes)}},
       {currentActivity,
        &Stats::lastActivity,
        {InStore("activity data", ActivityManager::Deserialize,
