@@ -39,6 +39,7 @@ WebEngineView {
   property string heldDocument
   property string heldCharset
   property int holders: 0
+  property int writtenHolder: 0
   property int fadeMilliseconds: 0
   signal failed()
   signal linkFollowedOutside()
@@ -103,8 +104,24 @@ WebEngineView {
   function loadDocument(bytes, charset) {
     heldDocument = bytes
     heldCharset = charset
+    askForHolder()
+  }
+  function askForHolder() {
     ++holders
     url = holder()
+    holderWatch.restart()
+  }
+  // A navigation that the view refused a moment before, such as a page's return to one of the
+  // app's schemes, can stop the holder's load as it begins, and then no load ends at all. One that
+  // is still under way is left to go on, however slow.
+  Timer {
+    id: holderWatch
+    interval: 1000
+    repeat: true
+    onTriggered: {
+      if (view.heldDocument === "" || view.writtenHolder === view.holders) stop()
+      else if (!view.loading) view.askForHolder()
+    }
   }
   // The same address again is a reload, which setting it would not be.
   function loadAddress(address) {
@@ -114,8 +131,9 @@ WebEngineView {
   }
   // The written document keeps the holder's origin, which no other address shares.
   function writeHeldDocument() {
+    const holder = holders
     runJavaScript(`(() => {
-      if (!document.documentElement.hasAttribute("data-holder")) return
+      if (document.documentElement.getAttribute("data-holder") !== "${holder}") return 0
       const text = atob("${heldDocument}")
       const bytes = new Uint8Array(text.length)
       for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i)
@@ -124,7 +142,8 @@ WebEngineView {
       document.open()
       document.write(decoder.decode(bytes))
       document.close()
-    })()`)
+      return ${holder}
+    })()`, (written) => { if (written) writtenHolder = written })
   }
   Keys.onReleased: (event) => {
     if (event.key !== Qt.Key_Back || !backButtonEnabled) return
