@@ -144,12 +144,14 @@ struct AccountRecords {
     bool archived = false;
 
     JSON_FIELDS(username, name, archived)
+    JSON_REQUIRED(username)
   };
 
   struct TuteesResponse {
     std::vector<TuteeData> collection;
 
     JSON_FIELDS(collection)
+    JSON_REQUIRED(collection)
   };
 
   struct PlayerInfoUpdateObject {

@@ -85,6 +85,25 @@ TEST_F(SignInDetailsTest, ARefreshAsksForTheListAndTheRecordAndSaysWhenTheyAreNo
   EXPECT_TRUE(HasListFile());
 }
 
+// An answer that is not the list says nothing of what is closed, on the data load and on the
+// refresh alike, so it leaves the list unknown and the pages closed.
+TEST_F(SignInDetailsTest, AnAnswerThatIsNotTheListLeavesThePagesClosed) {
+  Load();
+  for (const char* shape : {"", "{}", "[3]", R"({"collection":{}})", R"({"collection":[null]})",
+                            R"({"collection":["3"]})"}) {
+    SCOPED_TRACE(shape);
+    server.Answer({.piece = "nodes-not-allowed", .times = Dev::Match::kAlways}, {.body = shape});
+    SignInAgainAndLoad();
+    EXPECT_EQ(Openings(), "1+ 2- 3- 4-");
+    Await(app().CallPlayerForcePostAndRefreshAllDirtyData());
+    EXPECT_FALSE(app().WasLastRefreshAnswered());
+    EXPECT_EQ(Openings(), "1+ 2- 3- 4-");
+    EXPECT_FALSE(HasListFile());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not the one expected")));
+    server.ClearFaults();
+  }
+}
+
 TEST_F(SignInDetailsTest, ALockedPageSaysWhyItIsLocked) {
   for (const bool known : {false, true}) {
     SignInAgainAndLoad();

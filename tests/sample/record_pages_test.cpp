@@ -264,6 +264,14 @@ TEST_F(RecordPagesTest, TheTuteesAreKeptAndWithoutTheServerTheListsSayWhatIsNotK
   server.setOnline(true);
   EXPECT_THAT(fetch(), ElementsAre(own, "✓ Rui Dias / rui", "eva / eva"));
   EXPECT_THAT(said, ElementsAre("unreached", "unknown", "reached"));
+  // An answer that is not the list takes nothing from the device.
+  for (const char* shape : {"", "{}", R"({"collection":[{"name":"Eva"}]})"}) {
+    server.Answer({.piece = "tutor/students"}, {.body = shape});
+    EXPECT_THAT(fetch(), ElementsAre(own, "✓ Rui Dias / rui", "eva / eva")) << shape;
+    EXPECT_EQ(said.back(), "unreached") << shape;
+    ASSERT_TRUE(app().KeptTutees());
+    EXPECT_THAT(*app().KeptTutees(), testing::SizeIs(2)) << shape;
+  }
   TakeErrors();
 
   Await(app().PostAndDeleteAllDirtyData());

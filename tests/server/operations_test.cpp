@@ -172,10 +172,11 @@ class OperationsTest : public ClientTest {
   };
 };
 
-// The answers that stand for a learner's records are refused without their keys, so these get a
-// body that holds those of each; the others get an empty one.
+// The answers that stand for a learner's records and lists are refused without their keys, so these
+// get a body that holds those of each; the others get an empty one.
 std::string AnswerFor(std::string_view line) {
-  for (const char* piece : {"activity/answer", "progress/page", "v2/prefs", "getmessages"}) {
+  for (const char* piece : {"activity/answer", "progress/page", "v2/prefs", "getmessages",
+                            "nodes-not-allowed", "tutor/students"}) {
     if (line.find(piece) != std::string_view::npos) {
       return R"({"lastActivity":"","lastProgNodeData":"","lastProgPageObj":"",)"
              R"("lastPlayerPrefs":"","lastPageNodePlayerPrefs":"","collection":[],"threads":[]})";

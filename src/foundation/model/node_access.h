@@ -14,12 +14,14 @@ struct NodesNotAllowedCollection {
   std::vector<std::uint64_t> collection;
 
   JSON_FIELDS(collection)
+  JSON_REQUIRED(collection)
 };
 
 struct NodesNotAllowedTuteeCollection {
   std::vector<std::uint64_t> collection;
 
   JSON_FIELDS(collection)
+  JSON_REQUIRED(collection)
 };
 
 struct NodeTagsData {
